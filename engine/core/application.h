@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace gb {
+
+// The app around the games: quitting, URLs, identity, vibration. Each request is recorded in
+// the trace; nothing leaves the machine.
+struct Application {
+  static void Quit();
+  static void OpenURL(const std::string& url);
+  static std::string identifier();  // the package identifier
+  static std::string persistentDataPath();
+  static bool isFocused();
+  static int targetFrameRate();
+  static void SetTargetFrameRate(int fps);
+  static void Vibrate();  // the handheld vibration of a mainstream engine
+};
+
+}  // namespace gb

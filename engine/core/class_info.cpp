@@ -1,0 +1,63 @@
+#include "engine/core/class_info.h"
+
+#include <algorithm>
+#include <map>
+
+namespace gb {
+
+const MethodInfo* ClassInfo::FindMethod(std::string_view name) const {
+  for (const ClassInfo* c = this; c; c = c->base_) {
+    auto it = c->index_.find(std::string(name));
+    if (it != c->index_.end()) return &c->methods_[it->second];
+  }
+  return nullptr;
+}
+
+bool ClassInfo::IsA(const ClassInfo& other) const {
+  for (const ClassInfo* c = this; c; c = c->base_)
+    if (c == &other) return true;
+  return false;
+}
+
+void ClassInfo::AddMethod(MethodInfo m) {
+  auto it = index_.find(m.name);
+  if (it != index_.end()) {
+    methods_[it->second] = std::move(m);
+    return;
+  }
+  index_[m.name] = methods_.size();
+  methods_.push_back(std::move(m));
+}
+
+std::vector<std::string> ClassInfo::MethodNames() const {
+  std::vector<std::string> names;
+  for (const auto& m : methods_) names.push_back(m.name);
+  return names;
+}
+
+namespace {
+std::multimap<std::string, const ClassInfo*, std::less<>>& registry() {
+  static std::multimap<std::string, const ClassInfo*, std::less<>> r;
+  return r;
+}
+}  // namespace
+
+void ClassRegistry::Register(const ClassInfo& info) {
+  auto range = registry().equal_range(info.name());
+  for (auto it = range.first; it != range.second; ++it)
+    if (it->second == &info) return;
+  registry().emplace(info.name(), &info);
+}
+
+const ClassInfo* ClassRegistry::Find(std::string_view name) {
+  auto it = registry().find(name);
+  return it == registry().end() ? nullptr : it->second;
+}
+
+std::vector<const ClassInfo*> ClassRegistry::All() {
+  std::vector<const ClassInfo*> all;
+  for (auto& [n, i] : registry()) all.push_back(i);
+  return all;
+}
+
+}  // namespace gb

@@ -1,0 +1,243 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/async_operation.h"
+#include "engine/core/component.h"
+#include "engine/core/debug_log.h"
+#include "engine/core/delayed_calls.h"
+#include "engine/core/engine_module.h"
+#include "engine/core/event.h"
+#include "engine/core/input.h"
+#include "engine/core/random.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/scene_registry.h"
+#include "engine/core/sequence_scheduler.h"
+#include "engine/core/time.h"
+#include "engine/core/trace.h"
+#include "engine/host/host_bridge.h"
+#include "engine/prefs/preference_store.h"
+
+namespace gb {
+
+struct EngineConfig {
+  std::string dataDir;  // holds the preferences file; "" keeps the store in memory only
+  uint64_t seed = 1;
+  const SceneRegistry* scenes = nullptr;  // null: the registry scene data registered into
+  HostConnection* host = nullptr;
+  std::string appIdentifier = "com.gamebox.app";
+  int screenWidth = 1080;
+  int screenHeight = 1920;
+};
+
+// The engine: owns the objects of the loaded scenes, runs the frame in a fixed order and
+// offers the services game code reaches through the static facades (Time, Debug, PlayerPrefs,
+// SceneManager, Input, ...). One engine is current at a time.
+class Engine {
+ public:
+  static Engine* current();
+
+  explicit Engine(EngineConfig config = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // A fresh app run: class-wide values back to their app-start values, the store opened, the
+  // scene with build index 0 loaded at the first frame.
+  void StartApp();
+  // One frame of `dt` seconds (unscaled).
+  void Frame(float dt);
+  // Quit: OnApplicationQuit, store saved, every object destroyed.
+  void Quit();
+  bool running() const { return running_; }
+  bool quitRequested() const { return quitRequested_; }
+  void RequestQuit() { quitRequested_ = true; }
+
+  // Services.
+  TimeState& time() { return time_; }
+  RandomGenerator& random() { return random_; }
+  DebugLog& log() { return log_; }
+  Trace& trace() { return trace_; }
+  PreferenceStore& prefs() { return *prefs_; }
+  HostBridge& host() { return host_; }
+  InputState& input() { return input_; }
+  SequenceScheduler& sequences() { return sequences_; }
+  DelayedCalls& delayedCalls() { return delayed_; }
+  const SceneRegistry& sceneRegistry() const { return *registry_; }
+  const EngineConfig& config() const { return config_; }
+  int screenWidth() const { return screenWidth_; }
+  int screenHeight() const { return screenHeight_; }
+  void SetScreenSize(int w, int h) {
+    screenWidth_ = w;
+    screenHeight_ = h;
+  }
+  int sleepTimeout = 0;
+  int targetFrameRate = -1;
+  void Log(LogLevel level, std::string text);
+
+  template <class M>
+  M* GetModule() const {
+    for (auto& m : modules_)
+      if (auto* p = dynamic_cast<M*>(m.get())) return p;
+    return nullptr;
+  }
+  const std::vector<std::unique_ptr<EngineModule>>& modules() const { return modules_; }
+
+  // Scenes. Loads happen at the start of the next frame; the last request of a frame wins.
+  // An unknown scene writes a log line (or fills `error`) and keeps the current scene.
+  bool LoadScene(std::string_view name, std::string* error = nullptr);
+  bool LoadScene(int buildIndex, std::string* error = nullptr);
+  std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
+  std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
+  SceneInfo activeScene() const;
+  Scene* activeSceneData() const { return active_.get(); }
+  Scene* keptScene() const { return kept_.get(); }
+  bool sceneLoadPending() const { return pending_.active; }
+  Event<SceneInfo>& sceneLoaded() { return sceneLoaded_; }
+
+  // Objects.
+  SceneObject* CreateObject(std::string name, SceneObject* parent = nullptr);
+  // Clones the object with its subtree; handles inside the subtree point at the copies.
+  SceneObject* Instantiate(SceneObject* original, SceneObject* parent = nullptr,
+                           bool worldPositionStays = false);
+  void Destroy(SceneObject* object, float delay = 0);
+  void Destroy(Component* component, float delay = 0);
+  void DestroyImmediate(SceneObject* object);
+  void DestroyImmediate(Component* component);
+  void DontDestroyOnLoad(SceneObject* object);
+  SceneObject* Find(std::string_view nameOrPath) const;
+  // Every object of the active scene, then the kept ones, in hierarchy order.
+  void ForEachObject(const std::function<bool(SceneObject&)>& visit, bool includeInactive) const;
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    T* found = nullptr;
+    ForEachObject(
+        [&](SceneObject& o) {
+          if (auto* t = o.GetComponent<T>()) {
+            found = t;
+            return false;
+          }
+          return true;
+        },
+        includeInactive);
+    return found;
+  }
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> out;
+    ForEachObject(
+        [&](SceneObject& o) {
+          for (auto* t : o.GetComponents<T>()) out.push_back(t);
+          return true;
+        },
+        includeInactive);
+    return out;
+  }
+  // First component on an active object whose class (or a base) has that name.
+  Component* FindComponentByClass(std::string_view className) const;
+  // The first active object tagged "MainCamera".
+  SceneObject* mainCameraObject() const;
+  std::size_t objectCount() const { return objects_.size(); }
+
+  // Where a tap on the object lands, in screen pixels (asks the modules).
+  bool ScreenPointOf(SceneObject& object, Vector2& out) const;
+
+  // Calls a named method of a component (conversion of the argument, errors logged).
+  // Returns false when the class has no such method or the argument does not fit.
+  bool InvokeMethod(Component& target, std::string_view method, const MethodArg& arg);
+  // Runs a component callback, turning an error raised inside it into a log line.
+  template <class F>
+  void Guard(Component* c, const char* what, F&& f) {
+    try {
+      f();
+    } catch (const std::exception& e) {
+      LogCallbackError(c, what, e.what());
+    } catch (...) {
+      LogCallbackError(c, what, "unknown error");
+    }
+  }
+  void LogCallbackError(Component* c, std::string_view what, std::string_view message);
+
+  SequenceScheduler::Clock clock() const { return {time_.time, time_.realtime, time_.frameCount}; }
+
+ private:
+  friend class SceneObject;
+  friend class Component;
+
+  struct PendingLoad {
+    bool active = false;
+    const SceneRegistry::Entry* entry = nullptr;
+    std::shared_ptr<AsyncOperation> op;
+    int framesToWait = 0;
+  };
+
+  bool RequestLoad(const SceneRegistry::Entry* entry, std::shared_ptr<AsyncOperation> op);
+  void CarryOutPendingLoad();
+  void UnloadScene(Scene* scene);
+  void RunStarts();
+  void DeliverHostAnswers();
+  void ProcessFocus();
+  void FlushDestroys();
+  void EmptyGraveyard();
+
+  // Object bookkeeping used by SceneObject/Component.
+  void Adopt(SceneObject* object, SceneObject* parent);
+  void RegisterComponent(Component* c);
+  void AwakeComponent(Component* c);
+  void EnableComponent(Component* c);
+  void DisableComponent(Component* c);
+  void ActivationChanged(SceneObject* root, bool wasActive);
+  void AwakeSubtree(SceneObject* object);
+  void Kill(SceneObject* object, bool callbacks);
+  void KillComponent(Component* c, bool callbacks);
+  void SetRoot(SceneObject* object, Scene* scene);
+  void RemoveRoot(SceneObject* object);
+  bool buildingScene() const { return buildDepth_ > 0; }
+
+  EngineConfig config_;
+  const SceneRegistry* registry_;
+  TimeState time_;
+  RandomGenerator random_;
+  DebugLog log_;
+  Trace trace_;
+  std::unique_ptr<PreferenceStore> prefs_;
+  HostBridge host_;
+  InputState input_;
+  SequenceScheduler sequences_;
+  DelayedCalls delayed_;
+  std::vector<std::unique_ptr<EngineModule>> modules_;
+  int screenWidth_;
+  int screenHeight_;
+
+  std::vector<std::unique_ptr<SceneObject>> objects_;  // every live object
+  std::vector<Component*> live_;                       // components in creation order
+  bool liveHasHoles_ = false;
+  std::vector<Component*> pendingStart_;
+  struct DelayedDestroy {
+    std::shared_ptr<LifeToken> token;
+    bool isObject;
+    double due;
+  };
+  std::vector<DelayedDestroy> destroyQueue_;
+  std::vector<std::unique_ptr<SceneObject>> graveyard_;
+  std::vector<std::unique_ptr<Component>> componentGraveyard_;
+
+  std::unique_ptr<Scene> active_;
+  std::unique_ptr<Scene> kept_;
+  Scene* building_ = nullptr;
+  int buildDepth_ = 0;
+  int holdAwake_ = 0;
+  PendingLoad pending_;
+  Event<SceneInfo> sceneLoaded_;
+  bool running_ = false;
+  bool quitRequested_ = false;
+  double accumulator_ = 0;
+};
+
+}  // namespace gb

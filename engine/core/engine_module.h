@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/math/vector2.h"
+
+namespace gb {
+
+class SceneObject;
+
+// An engine service that takes part in the frame (physics, UI events, animation, audio, ...).
+// Modules register themselves at start-up; every engine creates one of each, in order.
+class EngineModule {
+ public:
+  virtual ~EngineModule() = default;
+  virtual void FixedStep(float /*dt*/) {}                 // each physics step, after FixedUpdate
+  virtual void ProcessInput() {}                          // input dispatch
+  virtual void Animate(float /*dt*/, float /*unscaledDt*/) {}  // after Update
+  virtual void EndFrame() {}                              // after LateUpdate
+  virtual void OnObjectDestroying(SceneObject& /*object*/) {}
+  virtual void OnSceneLoaded() {}
+  // Where a tap on the object lands, in screen pixels, when this module can tell.
+  virtual bool ScreenPointOf(SceneObject& /*object*/, Vector2& /*out*/) { return false; }
+};
+
+class EngineModuleRegistry {
+ public:
+  using Factory = std::unique_ptr<EngineModule> (*)();
+  struct Entry {
+    int order;
+    Factory make;
+  };
+  static void Register(int order, Factory make);
+  static std::vector<Entry> All();  // by order
+};
+
+struct EngineModuleRegistrar {
+  EngineModuleRegistrar(int order, EngineModuleRegistry::Factory make) {
+    EngineModuleRegistry::Register(order, make);
+  }
+};
+
+}  // namespace gb

@@ -1,0 +1,45 @@
+#include "engine/core/scene_registry.h"
+
+namespace gb {
+
+SceneRegistry& SceneRegistry::Global() {
+  static SceneRegistry r;
+  return r;
+}
+
+bool SceneRegistry::Register(std::string name, int buildIndex, Builder build) {
+  if (buildIndex < 0) {
+    problems_.push_back("scene '" + name + "' has a negative build index");
+    return false;
+  }
+  if (byName_.count(name)) {
+    problems_.push_back("scene '" + name + "' is registered twice");
+    return false;
+  }
+  if (byIndex_.count(buildIndex)) {
+    problems_.push_back("build index " + std::to_string(buildIndex) + " of scene '" + name +
+                        "' is taken by '" + byIndex_[buildIndex].name + "'");
+    return false;
+  }
+  byName_[name] = buildIndex;
+  byIndex_[buildIndex] = Entry{std::move(name), buildIndex, std::move(build)};
+  return true;
+}
+
+const SceneRegistry::Entry* SceneRegistry::Find(std::string_view name) const {
+  auto it = byName_.find(name);
+  return it == byName_.end() ? nullptr : &byIndex_.at(it->second);
+}
+
+const SceneRegistry::Entry* SceneRegistry::Find(int buildIndex) const {
+  auto it = byIndex_.find(buildIndex);
+  return it == byIndex_.end() ? nullptr : &it->second;
+}
+
+std::vector<const SceneRegistry::Entry*> SceneRegistry::All() const {
+  std::vector<const Entry*> all;
+  for (auto& [i, e] : byIndex_) all.push_back(&e);
+  return all;
+}
+
+}  // namespace gb

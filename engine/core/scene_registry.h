@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gb {
+
+// The build: scene name <-> build index <-> the function that builds the scene's objects.
+class SceneRegistry {
+ public:
+  using Builder = std::function<void()>;
+  struct Entry {
+    std::string name;
+    int buildIndex;
+    Builder build;
+  };
+
+  // The registry that scene data registers into at start-up (GB_SCENE).
+  static SceneRegistry& Global();
+
+  // Returns false (and registers nothing) when the name or the index is already taken.
+  bool Register(std::string name, int buildIndex, Builder build);
+  const Entry* Find(std::string_view name) const;
+  const Entry* Find(int buildIndex) const;
+  int count() const { return static_cast<int>(byIndex_.size()); }
+  std::vector<const Entry*> All() const;  // by build index
+  // Registration clashes seen so far (reported by the engine's log at start).
+  const std::vector<std::string>& problems() const { return problems_; }
+
+ private:
+  std::map<int, Entry> byIndex_;
+  std::map<std::string, int, std::less<>> byName_;
+  std::vector<std::string> problems_;
+};
+
+struct SceneRegistrar {
+  SceneRegistrar(const char* name, int buildIndex, void (*build)()) {
+    SceneRegistry::Global().Register(name, buildIndex, build);
+  }
+};
+
+}  // namespace gb
+
+#define GB_SCENE_CONCAT2(a, b) a##b
+#define GB_SCENE_CONCAT(a, b) GB_SCENE_CONCAT2(a, b)
+// Registers a scene builder: GB_SCENE("MainUI", 1, BuildMainUI);
+#define GB_SCENE(name, index, fn) \
+  static const ::gb::SceneRegistrar GB_SCENE_CONCAT(gb_scene_, __LINE__)(name, index, fn)

@@ -1,0 +1,23 @@
+#pragma once
+
+// Everything game code uses of the engine core.
+#include "engine/core/application.h"
+#include "engine/core/component.h"
+#include "engine/core/debug_log.h"
+#include "engine/core/engine.h"
+#include "engine/core/event.h"
+#include "engine/core/input.h"
+#include "engine/core/objects.h"
+#include "engine/core/parse.h"
+#include "engine/core/random.h"
+#include "engine/core/ref.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/scene_registry.h"
+#include "engine/core/screen.h"
+#include "engine/core/sequence.h"
+#include "engine/core/static_value.h"
+#include "engine/core/time.h"
+#include "engine/host/host_bridge.h"
+#include "engine/math/math.h"
+#include "engine/prefs/player_prefs.h"
