@@ -1,0 +1,19 @@
+# Sourced by the build scripts: makes sure the Debian packages the build needs are installed.
+GAMEBOX_PACKAGES=(cmake ninja-build g++ pkg-config libsqlite3-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev)
+
+gamebox_ensure_packages() {
+  local missing=()
+  for p in "${GAMEBOX_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -eq 0 ]; then
+    echo "Installing ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq && apt-get install -y -qq "${missing[@]}" >/dev/null
+  else
+    echo "Missing packages. Install them with:"
+    echo "  sudo apt-get install -y ${missing[*]}"
+    return 1
+  fi
+}
