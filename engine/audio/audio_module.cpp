@@ -1,0 +1,34 @@
+#include "engine/audio/audio_module.h"
+
+#include <algorithm>
+
+#include "engine/audio/audio_source.h"
+
+namespace gb {
+
+namespace {
+const EngineModuleRegistrar registrar(620, []() -> std::unique_ptr<EngineModule> {
+  return std::make_unique<AudioModule>();
+});
+}  // namespace
+
+void AudioModule::Register(AudioSource* source) {
+  for (auto& s : sources_)
+    if (s == source) return;
+  sources_.emplace_back(source);
+}
+
+void AudioModule::Unregister(AudioSource* source) {
+  std::erase_if(sources_, [source](const Ref<AudioSource>& s) { return !s || s == source; });
+}
+
+void AudioModule::Animate(float /*dt*/, float unscaledDt) {
+  std::erase_if(sources_, [](const Ref<AudioSource>& s) { return !s; });
+  auto snapshot = sources_;
+  for (auto& ref : snapshot) {
+    AudioSource* s = ref.get();
+    if (s && s->isActiveAndEnabled()) s->Advance(unscaledDt);
+  }
+}
+
+}  // namespace gb
