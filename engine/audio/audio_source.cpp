@@ -81,10 +81,13 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float v
 }
 
 void AudioSource::Stop() {
-  if (!Sounding()) return;
-  std::string name = rt_.playingClip ? rt_.playingClip->name : rt_.oneShots.front().clip->name;
+  // A delayed play that has not started yet is dropped without a trace line.
+  bool audible = (rt_.playing && rt_.delay <= 0) || !rt_.oneShots.empty();
+  std::string name = !audible          ? std::string()
+                     : rt_.playingClip ? rt_.playingClip->name
+                                       : rt_.oneShots.front().clip->name;
   rt_ = Runtime{};
-  Emit("stop", name);
+  if (audible) Emit("stop", name);
 }
 
 void AudioSource::Pause() {
