@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/engine_module.h"
+#include "engine/render/render_texture.h"
+
+namespace gb {
+
+// The rendering side of the engine: keeps the screen buffer and says where world objects
+// appear on the screen (taps of the scenario runner). Registered after the UI module so
+// that rect transforms are answered there first.
+class RenderModule : public EngineModule {
+ public:
+  static constexpr int kOrder = 900;
+
+  // Objects with a SpriteRenderer, or world objects without a collider or rect transform:
+  // the main camera's WorldToScreenPoint of the object's position.
+  bool ScreenPointOf(SceneObject& object, Vector2& out) override;
+
+  // Resized to the Screen on each call.
+  RenderTexture& screenBuffer();
+
+ private:
+  std::shared_ptr<RenderTexture> screen_;
+};
+
+}  // namespace gb
