@@ -1,0 +1,77 @@
+#include "engine/ui/canvas.h"
+
+#include "engine/core/screen.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_camera.h"
+
+namespace gb {
+
+GB_DEFINE_CLASS(Canvas) {}
+
+void Canvas::Awake() {
+  if (!GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
+  UpdateRootTransform();
+}
+
+bool Canvas::isRootCanvas() const {
+  for (SceneObject* p = gameObject()->parent(); p; p = p->parent())
+    if (p->GetComponent<Canvas>()) return false;
+  return true;
+}
+
+Canvas* Canvas::rootCanvas() const {
+  Canvas* root = const_cast<Canvas*>(this);
+  for (SceneObject* p = gameObject()->parent(); p; p = p->parent())
+    if (Canvas* c = p->GetComponent<Canvas>()) root = c;
+  return root;
+}
+
+int Canvas::renderOrder() const {
+  if (sortsOnItsOwn()) return sortingOrder;
+  for (SceneObject* p = gameObject()->parent(); p; p = p->parent())
+    if (Canvas* c = p->GetComponent<Canvas>()) return c->renderOrder();
+  return sortingOrder;
+}
+
+bool Canvas::isOverlay() const {
+  const Canvas* root = rootCanvas();
+  if (root->renderMode == RenderMode::ScreenSpaceOverlay) return true;
+  return root->renderMode == RenderMode::ScreenSpaceCamera && !UICamera::Get(root->worldCamera);
+}
+
+Camera* Canvas::eventCamera() const {
+  const Canvas* root = rootCanvas();
+  if (root->renderMode == RenderMode::ScreenSpaceOverlay) return nullptr;
+  if (root->renderMode == RenderMode::ScreenSpaceCamera) return UICamera::Get(root->worldCamera);
+  if (Camera* c = UICamera::Get(root->worldCamera)) return c;
+  return UICamera::Main();
+}
+
+void Canvas::UpdateRootTransform() {
+  if (!gameObject() || !isRootCanvas() || renderMode == RenderMode::WorldSpace) return;
+  if (auto* scaler = GetComponent<CanvasScaler>()) scaler->Apply();
+  RectTransform* rt = GetComponent<RectTransform>();
+  if (!rt) return;
+  float sf = scaleFactor > 0 ? scaleFactor : 1;
+  float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+  rt->anchorMin = {0, 0};
+  rt->anchorMax = {0, 0};
+  rt->pivot = {0.5f, 0.5f};
+  rt->sizeDelta = {w / sf, h / sf};
+  Vector3 position;
+  Quaternion rotation;
+  float unit = 1;  // world units per screen pixel
+  if (!UICamera::CanvasPlacement(*this, position, rotation, unit)) {
+    position = {w / 2, h / 2, 0};
+    rotation = Quaternion::identity();
+    unit = 1;
+  }
+  transform().SetPosition(position);
+  transform().SetRotation(rotation);
+  transform().localScale = Vector3(sf * unit, sf * unit, sf * unit);
+  if (renderMode == RenderMode::ScreenSpaceOverlay || !UICamera::Get(worldCamera))
+    transform().localScale.z = 1;
+}
+
+}  // namespace gb

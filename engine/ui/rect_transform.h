@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/math/rect.h"
+#include "engine/math/vector2.h"
+#include "engine/math/vector3.h"
+
+namespace gb {
+
+// The rectangle of a UI object, placed inside its parent's rectangle by anchors, pivot, size
+// and anchored position. It drives its object's local position (x, y): the anchored position
+// is kept when the parent's rectangle or the anchors change, and a move of the transform by
+// other code (transform().SetPosition, re-parenting with the world position kept) becomes the
+// new anchored position. Layout is resolved when these values are read and once per frame.
+class RectTransform : public Component {
+  GB_CLASS(RectTransform, Component)
+ public:
+  enum class Edge { Left, Right, Top, Bottom };
+  enum class Axis { Horizontal, Vertical };
+
+  // Fractions of the parent's rectangle; (0.5, 0.5) is its centre.
+  Vector2 anchorMin{0.5f, 0.5f};
+  Vector2 anchorMax{0.5f, 0.5f};
+  // The point of this rectangle the position refers to, as a fraction of its size.
+  Vector2 pivot{0.5f, 0.5f};
+  // Size minus the anchors' span of the parent (the plain size when both anchors coincide).
+  Vector2 sizeDelta{100, 100};
+
+  // The pivot relative to the anchor reference point.
+  Vector2 anchoredPosition() const;
+  void SetAnchoredPosition(Vector2 p);
+  Vector3 anchoredPosition3D() const;
+  void SetAnchoredPosition3D(Vector3 p);
+  // Lower-left and upper-right corners relative to the anchors.
+  Vector2 offsetMin() const;
+  void SetOffsetMin(Vector2 v);
+  Vector2 offsetMax() const;
+  void SetOffsetMax(Vector2 v);
+  // Anchors spanning the whole parent and no offsets: the rectangle fills its parent.
+  void Stretch();
+
+  // In this object's local space (origin at the pivot).
+  Rect rect() const;
+  // Bottom-left, top-left, top-right, bottom-right.
+  void GetLocalCorners(Vector3 corners[4]) const;
+  void GetWorldCorners(Vector3 corners[4]) const;
+  void SetSizeWithCurrentAnchors(Axis axis, float size);
+  void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
+
+  RectTransform* parentRect() const;
+  // Resolves this rectangle and those above it now.
+  void ForceUpdateRectTransforms() const { ResolveChain(); }
+
+  // Engine side: places the object against its parent (whose layout is resolved already).
+  void ResolveSelf() const;
+
+  void Awake() override;
+
+ private:
+  void ResolveChain() const;
+  Vector2 AnchorReference() const;
+
+  mutable Vector2 anchored_;
+  mutable Vector2 lastWritten_;
+  mutable bool resolved_ = false;
+};
+
+}  // namespace gb
