@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace arcade {
+using namespace gb;
+
+// The knife game's play controller on the object "GamePlayManager". This first version holds
+// the continue that a watched video (or a coin payment) grants.
+class GamePlayManager : public Component {
+  GB_CLASS(GamePlayManager, Component)
+ public:
+  bool usedAdContinue = false;
+  bool doneWatchingAd = false;
+  bool isGameOver = false;
+  int totalSpawnKnife = 0;
+  // The continue offer panel.
+  Ref<SceneObject> adsShowView;
+
+  // Grants the continue: the offer closes, one knife comes back and the run goes on.
+  void ContinuePlay();
+  void AdShowSucessfully();
+};
+
+}  // namespace arcade

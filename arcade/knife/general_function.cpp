@@ -1,0 +1,21 @@
+#include "arcade/knife/general_function.h"
+
+#include "launcher/global_value.h"
+
+namespace arcade {
+
+GB_DEFINE_CLASS(GeneralFunction) {
+  m.Method("UpdateApple", &GeneralFunction::UpdateApple);
+}
+
+void GeneralFunction::Awake() {
+  intance = this;
+}
+
+void GeneralFunction::OnDestroy() {
+  if (intance.get() == this) intance = nullptr;
+}
+
+void GeneralFunction::UpdateApple() {}
+
+}  // namespace arcade
