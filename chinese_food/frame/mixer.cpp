@@ -1,0 +1,158 @@
+#include "chinese_food/frame/mixer.h"
+
+#include "chinese_food/frame/drag_pointer.h"
+#include "chinese_food/frame/frame_calls.h"
+#include "engine/animation/animator.h"
+
+using namespace gb;
+
+GB_DEFINE_CLASS(Mixer) {
+  m.Method("Init", &Mixer::Init);
+  m.Method("EndMixing", &Mixer::EndMixing);
+  m.Method("TestTarget", &Mixer::TestTarget);
+  m.Method("MoveBack", &Mixer::MoveBack);
+}
+
+void Mixer::Awake() {
+  Invoke("Init", 0.1f);
+}
+
+void Mixer::Init() {
+  if (!BowlParent) {
+    if (SceneObject* holder = SceneObject::Find("BowlHolder/BowlAnimationHolder/MixerHolder"))
+      BowlParent = &holder->transform();
+  }
+  StartPosition = transform().position();
+  StartScale = transform().localScale;
+  StartRotation = transform().rotation();
+  DragRotation2 = Quaternion::Euler(0, 0, static_cast<float>(DragRotation));
+  ParentOld = transform().parent();
+  if (!TestPoint) TestPoint = transform().Find("TestPoint");
+}
+
+void Mixer::Update() {
+  if (!bDrag) return;
+  Vector2 p = DragPointer::Screen();
+  x = p.x;
+  y = p.y;
+  Vector3 pos = transform().position();
+  Vector3 target = DragPointer::World(10) + diffPos;
+  diffTP = pos - Checked(TestPoint.get(), "TestPoint")->position();
+  tmpPosM = target - diffTP;
+  if (bInBowl) {
+    Vector3 tl = LimitTopLeft->position();
+    Vector3 br = LimitBotomRight->position();
+    if (tmpPosM.x < tl.x - 0.01f) {
+      target = Vector3(tl.x, tmpPosM.y, pos.z) + diffTP;
+    } else if (tmpPosM.x > br.x + 0.01f) {
+      target = Vector3(br.x, tmpPosM.y, pos.z) + diffTP;
+    }
+    if (tmpPosM.y < br.y + 0.01f) target = Vector3(target.x, br.y + diffTP.y, pos.z);
+  }
+  if (TestTopMovementLimit && TopMovementLimit) {
+    float g = TestTopMovementLimit->position().y - pos.y;
+    if (TopMovementLimit->position().y < target.y + g) target.y = TopMovementLimit->position().y - g;
+  }
+  if (TestBotMovementLimit && BotMovementLimit) {
+    float g = TestBotMovementLimit->position().y - pos.y;
+    if (BotMovementLimit->position().y > target.y + g) target.y = BotMovementLimit->position().y - g;
+  }
+  float f = 10 * Time::deltaTime();
+  transform().SetPosition(Vector3::Lerp(pos, target, f));
+  transform().SetRotation(Quaternion::Lerp(transform().rotation(), DragRotation2, f));
+}
+
+void Mixer::TestTarget() {
+  if (!bEnabled) return;
+  Vector3 test = Checked(TestPoint.get(), "TestPoint")->position();
+  Vector3 tl = LimitTopLeft->position();
+  Vector3 br = LimitBotomRight->position();
+  bool inside = tl.x < test.x && test.x < br.x && br.y < test.y && test.y < tl.y;
+  if (inside) {
+    transform().SetParent(BowlParent.get(), true);
+    bInBowl = true;
+    if (animMixer) bMixBowl = true;
+    FrameCalls::StopTutorial();
+  } else {
+    transform().SetParent(ParentActiveItem.get(), true);
+    bInBowl = false;
+    bMixBowl = false;
+  }
+}
+
+void Mixer::OnBeginDrag(PointerEventData&) {
+  if (!bEnabled || bMovingBack) return;
+  StopAllCoroutines();
+  if (bDrag) return;
+  transform().localScale = StartScale * EndScaleFactor;
+  bDrag = true;
+  transform().SetParent(ParentActiveItem.get(), true);
+  diffPos = transform().position() - DragPointer::World(0);
+  diffPos.z = 0;
+  CancelInvoke("TestTarget");
+  InvokeRepeating("TestTarget", 0.1f, 0.1f);
+  TestTarget();
+  if (animMixer) {
+    animMixer->SetEnabled(true);
+    bHandMixer = true;
+  } else {
+    bHandMixer = false;
+  }
+  FrameCalls::StopTutorial();
+}
+
+void Mixer::OnDrag(PointerEventData&) {
+  if (bInBowl && !bMovingBack) bMixBowl = true;
+}
+
+void Mixer::OnEndDrag(PointerEventData&) {
+  if (!bDrag) return;
+  bDrag = false;
+  CancelInvoke("TestTarget");
+  StartCoroutine("MoveBack");
+}
+
+void Mixer::OnApplicationFocus(bool hasFocus) {
+  if (!appFoucs && hasFocus && bDrag) {
+    bDrag = false;
+    CancelInvoke("TestTarget");
+    StartCoroutine("MoveBack");
+  }
+  appFoucs = hasFocus;
+}
+
+void Mixer::EndMixing() {
+  bInBowl = false;
+  bMixBowl = false;
+  bDrag = false;
+  CancelInvoke("TestTarget");
+  StartCoroutine("MoveBack");
+  bEnabled = false;
+}
+
+Sequence Mixer::MoveBack() {
+  if (bMovingBack) {
+    co_await WaitForFixedUpdate{};
+    co_return;
+  }
+  bMovingBack = true;
+  bInBowl = false;
+  bMixBowl = false;
+  if (animMixer) animMixer->SetEnabled(false);
+  float t = 0;
+  Vector3 p = transform().position();
+  while (t < 1) {
+    if (t > 0) {
+      if (t > 0.6f && EndScaleFactor != 1) transform().localScale = Vector3(2 - t, 2 - t, 2 - t);
+      transform().SetRotation(Quaternion::Lerp(DragRotation2, StartRotation, t));
+    }
+    t += 1.5f * Time::fixedDeltaTime();
+    transform().SetPosition(Vector3::Lerp(p, StartPosition, t));
+    co_await WaitForEndOfFrame{};
+  }
+  transform().SetParent(ParentOld.get(), true);
+  transform().SetPosition(StartPosition);
+  t = 0;
+  bMovingBack = false;
+  co_await WaitForFixedUpdate{};
+}

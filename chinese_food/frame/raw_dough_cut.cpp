@@ -1,0 +1,145 @@
+#include "chinese_food/frame/raw_dough_cut.h"
+
+#include "chinese_food/frame/drag_pointer.h"
+#include "chinese_food/frame/frame_calls.h"
+
+using namespace gb;
+
+GB_DEFINE_CLASS(RawDoughCut) {
+  m.Method("SetFryerStartPostionAndScale", &RawDoughCut::SetFryerStartPostionAndScale);
+  m.Method("TestTarget", &RawDoughCut::TestTarget);
+  m.Method("SnapToTarget", &RawDoughCut::SnapToTarget);
+  m.Method("MoveBack", &RawDoughCut::MoveBack);
+}
+
+void RawDoughCut::Awake() {
+  StartCoroutine(TakeStartPose());
+}
+
+Sequence RawDoughCut::TakeStartPose() {
+  co_await WaitForSeconds{0.1f};
+  if (SceneObject* holder = SceneObject::Find("ActiveItemHolder")) DragItemParent = &holder->transform();
+  ParentOld = transform().parent();
+  StartPosition = transform().position();
+  DragScale = Vector3(1.6f, 1, 1);
+  EndScale = Vector3(1.2f, 0.75f, 1);
+  Transform* holder = ParentOld ? ParentOld->parent() : nullptr;
+  StartScale = holder ? holder->localScale : Vector3::one();
+  TestPoint = &transform();
+}
+
+void RawDoughCut::SetFryerStartPostionAndScale() {
+  StartScale = transform().localScale;
+  DragScale = StartScale * scaleFactor;
+  EndScale = Vector3(1, 0.85f, 1) * scaleFactor;
+  StartPosition = transform().position();
+}
+
+void RawDoughCut::OnBeginDrag(PointerEventData&) {
+  if (!bEnabled || bMovingBack || bIskoriscen) return;
+  StopAllCoroutines();
+  if (bDrag) return;
+  CancelInvoke("TestTarget");
+  InvokeRepeating("TestTarget", 0.1f, 0.1f);
+  bDrag = true;
+  diffPos = transform().position() - DragPointer::World(0);
+  diffPos.z = 0;
+  transform().SetParent(DragItemParent.get(), true);
+  transform().localScale = DragScale;
+  FrameCalls::StopTutorial();
+  TestTarget();
+}
+
+void RawDoughCut::Update() {
+  if (!bEnabled || !bDrag) return;
+  Vector2 p = DragPointer::Screen();
+  x = p.x;
+  y = p.y;
+  Vector3 pos = transform().position();
+  Vector3 target = DragPointer::World(10) + diffPos;
+  if (!TopMovementLimit) {
+    if (SceneObject* limit = SceneObject::Find("DoughMovementLimit")) TopMovementLimit = &limit->transform();
+  }
+  if (!TestTopMovementLimit) TestTopMovementLimit = &transform();
+  if (TestTopMovementLimit && TopMovementLimit) {
+    float g = TestTopMovementLimit->position().y - pos.y;
+    if (TopMovementLimit->position().y < target.y + g) target.y = TopMovementLimit->position().y - g;
+  }
+  if (TestBotMovementLimit && BotMovementLimit) {
+    float g = TestBotMovementLimit->position().y - pos.y;
+    if (BotMovementLimit->position().y > target.y + g) target.y = BotMovementLimit->position().y - g;
+  }
+  transform().SetPosition(Vector3::Lerp(pos, target, 10 * Time::deltaTime()));
+}
+
+void RawDoughCut::OnDrag(PointerEventData&) {}
+
+void RawDoughCut::OnEndDrag(PointerEventData&) {
+  if (!bDrag) return;
+  bDrag = false;
+  StartCoroutine("MoveBack");
+}
+
+void RawDoughCut::OnApplicationFocus(bool hasFocus) {
+  if (!appFoucs && hasFocus && bDrag) {
+    bDrag = false;
+    StartCoroutine("MoveBack");
+  }
+  appFoucs = hasFocus;
+}
+
+void RawDoughCut::TestTarget() {
+  if (!bEnabled || bIskoriscen) return;
+  Vector3 test = Checked(TestPoint.get(), "TestPoint")->position();
+  float best = 1000;
+  int index = -1;
+  for (int i = 0; i < static_cast<int>(TargetPoint.size()); ++i) {
+    Transform* t = TargetPoint[i].get();
+    if (!t || t->childCount() > 0) continue;
+    float d = Vector2::Distance(Vector2(test.x, test.y), Vector2(t->position().x, t->position().y));
+    if (d < testDistance && d < best) {
+      best = d;
+      index = i;
+    }
+  }
+  if (index >= 0) StartCoroutine("SnapToTarget", Ref<SceneObject>(TargetPoint[index]->gameObject()));
+}
+
+Sequence RawDoughCut::SnapToTarget(SceneObject* placeObject) {
+  Ref<Transform> place = placeObject ? &placeObject->transform() : nullptr;
+  bIskoriscen = true;
+  bDrag = false;
+  CancelInvoke("TestTarget");
+  co_await WaitForEndOfFrame{};
+  float t = 0;
+  Vector3 p = transform().position();
+  while (t < 1) {
+    t += 5 * Time::fixedDeltaTime();
+    if (!place) co_return;
+    transform().SetPosition(Vector3::Lerp(p, place->position(), t));
+    transform().localScale = Vector3::Lerp(DragScale, EndScale, t);
+    co_await WaitForFixedUpdate{};
+  }
+  co_await WaitForSeconds{0.1f};
+  FrameCalls::SendToMainCamera("NextPhase", std::string("Dough"), false);
+  if (place) transform().SetParent(place.get(), true);
+  SetEnabled(false);
+}
+
+Sequence RawDoughCut::MoveBack() {
+  CancelInvoke("TestTarget");
+  bMovingBack = true;
+  float t = 0;
+  Vector3 p = transform().position();
+  Vector3 s = transform().localScale;
+  while (t < 1) {
+    t += 1.5f * Time::fixedDeltaTime();
+    transform().SetPosition(Vector3::Lerp(p, StartPosition, t));
+    transform().localScale = Vector3::Lerp(s, StartScale, t);
+    co_await WaitForEndOfFrame{};
+  }
+  bMovingBack = false;
+  transform().SetParent(ParentOld.get(), true);
+  transform().localScale = Vector3::one();
+  co_await WaitForFixedUpdate{};
+}
