@@ -3,6 +3,7 @@
 #include "engine/core/screen.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/render/camera.h"
 #include "engine/ui/ui_camera.h"
 
 namespace gb {
@@ -37,7 +38,7 @@ int Canvas::renderOrder() const {
 bool Canvas::isOverlay() const {
   const Canvas* root = rootCanvas();
   if (root->renderMode == RenderMode::ScreenSpaceOverlay) return true;
-  return root->renderMode == RenderMode::ScreenSpaceCamera && !UICamera::Get(root->worldCamera);
+  return root->renderMode == RenderMode::ScreenSpaceCamera && !root->worldCamera;
 }
 
 Camera* Canvas::eventCamera() const {
@@ -70,7 +71,7 @@ void Canvas::UpdateRootTransform() {
   transform().SetPosition(position);
   transform().SetRotation(rotation);
   transform().localScale = Vector3(sf * unit, sf * unit, sf * unit);
-  if (renderMode == RenderMode::ScreenSpaceOverlay || !UICamera::Get(worldCamera))
+  if (renderMode == RenderMode::ScreenSpaceOverlay || !worldCamera)
     transform().localScale.z = 1;
 }
 

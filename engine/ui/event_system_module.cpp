@@ -1,9 +1,12 @@
 #include "engine/ui/event_system_module.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "engine/core/engine.h"
+#include "engine/physics2d/physics2d.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/event_system.h"
@@ -141,9 +144,33 @@ bool EventSystemModule::RaycastUI(Vector2 screen, RaycastResult& out) {
 }
 
 bool EventSystemModule::RaycastColliders(Vector2 screen, RaycastResult& out) const {
-  if (!colliderRaycaster_) return false;
   out.Clear();
-  return colliderRaycaster_(screen, out) && out.isValid();
+  if (colliderRaycaster_) return colliderRaycaster_(screen, out) && out.isValid();
+  return RaycastColliders2D(screen, out);
+}
+
+bool EventSystemModule::RaycastColliders2D(Vector2 screen, RaycastResult& out) {
+  Camera* cam = Camera::main();
+  if (!cam) return false;
+  Ray ray = cam->ScreenPointToRay(Vector3(screen.x, screen.y, 0));
+  Vector3 p = ray.origin;
+  if (!cam->orthographic) {
+    // 2D colliders are taken to lie in the plane z = 0.
+    if (std::fabs(ray.direction.z) < 1e-6f) return false;
+    float t = -ray.origin.z / ray.direction.z;
+    if (t < 0) return false;
+    p = ray.GetPoint(t);
+  }
+  auto hits = Physics2D::OverlapPointAll({p.x, p.y}, Physics2D::DefaultRaycastLayers & cam->cullingMask);
+  if (hits.empty()) return false;
+  Collider2D* c = hits.front();
+  out.gameObject = c->gameObject();
+  out.worldPosition = Vector3(p.x, p.y, c->transform().position().z);
+  out.worldNormal = Vector3::back();
+  out.screenPosition = screen;
+  out.distance = (out.worldPosition - ray.origin).magnitude();
+  out.eventCamera = cam;
+  return true;
 }
 
 bool EventSystemModule::Raycast(Vector2 screen, RaycastResult& out) {
