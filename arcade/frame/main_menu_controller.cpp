@@ -24,8 +24,29 @@ void MainMenuController::Start() {
   if (MenuPanel) MenuPanel->SetActive(true);
   if (SceneObject* camera = SceneObject::Find("Main Camera"))
     service = camera->GetComponent<launcher::Service_hop>();
+  Ref<Button>* games[] = {&Game1Btn, &Game2Btn, &Game3Btn, &Game4Btn, &Game5Btn};
+  void (MainMenuController::*plays[])() = {
+      &MainMenuController::PlayGame1, &MainMenuController::PlayGame2,
+      &MainMenuController::PlayGame3, &MainMenuController::PlayGame4,
+      &MainMenuController::PlayGame5};
+  for (int i = 0; i < 5; ++i)
+    if (*games[i]) (*games[i])->onClick.AddListener(this, plays[i]);
+  if (MusicBtn) MusicBtn->onClick.AddListener(this, &MainMenuController::MusicClick);
+  if (MusicBtn0) MusicBtn0->onClick.AddListener(this, &MainMenuController::MusicClick);
   _Coin = PlayerPrefs::GetInt("Coin", 0);
-  if (AudioController* audio = AudioController::instance.get().get()) audio->PlayBgm();
+  if (CoinShowText) CoinShowText->text = std::to_string(_Coin);
+  ShowMusicSwitch(GlobalValue::AllSoundPlay);
+  // The controller may start after this menu in the same frame.
+  AudioController* audio = AudioController::instance.get().get();
+  if (!audio)
+    if (SceneObject* o = SceneObject::Find("AudioController"))
+      audio = o->GetComponent<AudioController>();
+  if (audio) audio->PlayBgm();
+}
+
+void MainMenuController::ShowMusicSwitch(bool on) {
+  if (MusicBtn) MusicBtn->gameObject()->SetActive(on);
+  if (MusicBtn0) MusicBtn0->gameObject()->SetActive(!on);
 }
 
 bool MainMenuController::Game3Locked() {
@@ -61,7 +82,9 @@ void MainMenuController::PlayGame5() {
 }
 
 void MainMenuController::MusicClick() {
-  GlobalValue::AllSoundPlay = !GlobalValue::AllSoundPlay;
+  bool on = !GlobalValue::AllSoundPlay;
+  GlobalValue::AllSoundPlay = on;
+  ShowMusicSwitch(on);
 }
 
 void MainMenuController::BackMainUI() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
 
 namespace launcher {
 class Service_hop;
@@ -15,8 +17,17 @@ class MainMenuController : public Component {
  public:
   Ref<SceneObject> MenuPanel;
   Ref<launcher::Service_hop> service;
+  Ref<Button> Game1Btn;
+  Ref<Button> Game2Btn;
+  Ref<Button> Game3Btn;
+  Ref<Button> Game4Btn;
+  Ref<Button> Game5Btn;
   // Lock picture over the pole-bridge entry.
   Ref<SceneObject> Game3Lock;
+  // The music switch as shown while music is on, and while it is off.
+  Ref<Button> MusicBtn;
+  Ref<Button> MusicBtn0;
+  Ref<Text> CoinShowText;
   int _Coin = 0;
 
   void Start() override;
@@ -32,6 +43,7 @@ class MainMenuController : public Component {
 
  private:
   static bool Game3Locked();
+  void ShowMusicSwitch(bool on);
 };
 
 }  // namespace arcade

@@ -9,7 +9,7 @@ GB_DEFINE_CLASS(Player) {
 
 void Player::Relife() {
   if (RankPanel) RankPanel->SetActive(false);
-  if (TotalScoreText) TotalScoreText->SetActive(true);
+  if (TotalScoreText) TotalScoreText->gameObject()->SetActive(true);
   if (stageList.size() > 1) {
     SceneObject* from = stageList[stageList.size() - 2].get();
     if (from) {

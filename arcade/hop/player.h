@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/ui/text.h"
 
 namespace arcade {
 using namespace gb;
@@ -17,7 +18,8 @@ class Player : public Component {
   std::vector<Ref<SceneObject>> stageList;
   Ref<SceneObject> RankPanel;
   Ref<SceneObject> RelifePanel;
-  Ref<SceneObject> TotalScoreText;
+  // The running score.
+  Ref<Text> TotalScoreText;
   // Seconds left on the relive offer; -1 = no offer counting.
   float relifeTimer = -1;
   bool _enableInput = true;

@@ -16,6 +16,8 @@ void GeneralFunction::OnDestroy() {
   if (intance.get() == this) intance = nullptr;
 }
 
-void GeneralFunction::UpdateApple() {}
+void GeneralFunction::UpdateApple() {
+  if (appleLbl) appleLbl->text = std::to_string(launcher::GlobalValue::Apple());
+}
 
 }  // namespace arcade

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "engine/ui/text.h"
 
 namespace arcade {
 using namespace gb;
@@ -11,6 +12,9 @@ class GeneralFunction : public Component {
   GB_CLASS(GeneralFunction, Component)
  public:
   static inline Static<Ref<GeneralFunction>> intance;
+
+  // The apple balance.
+  Ref<Text> appleLbl;
 
   void Awake() override;
   void OnDestroy() override;

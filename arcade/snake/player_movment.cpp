@@ -9,6 +9,8 @@ GB_DEFINE_CLASS(PlayerMovment) {
 
 void PlayerMovment::_UpdateCoin() {
   _Coin = PlayerPrefs::GetInt("Coin", 0);
+  for (auto& label : _CoinText)
+    if (label) label->text = "金币 : " + std::to_string(_Coin);
 }
 
 void PlayerMovment::_Continue() {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/engine.h"
+#include "engine/ui/text.h"
 
 namespace arcade {
 using namespace gb;
@@ -17,6 +20,8 @@ class PlayerMovment : public Component {
   float relifeTimer = -1;
   // The balance as last read from "Coin".
   int _Coin = 0;
+  // The coin labels.
+  std::vector<Ref<Text>> _CoinText;
 
   // Rereads "Coin" and shows it in every coin label.
   void _UpdateCoin();

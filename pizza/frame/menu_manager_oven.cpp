@@ -1,0 +1,19 @@
+#include "pizza/frame/menu_manager_oven.h"
+
+#include "launcher/load_launcher_scene.h"
+#include "launcher/service_crust.h"
+
+namespace pizza {
+
+GB_DEFINE_CLASS(MenuManager_oven) {
+  m.Method("TurnGame2", &MenuManager_oven::TurnGame2);
+}
+
+void MenuManager_oven::TurnGame2() {
+  // The answer only counts at a later launcher decision.
+  if (SceneObject* camera = Engine::current()->mainCameraObject())
+    if (auto* bridge = camera->GetComponent<launcher::Service_crust>()) bridge->CallUIType();
+  launcher::LeaveGameForLauncher({"SoundManager_crust", "GameMenager_crust", "AdsManager_crust"});
+}
+
+}  // namespace pizza
