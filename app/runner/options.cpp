@@ -1,0 +1,215 @@
+#include "app/runner/options.h"
+
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+#include "app/runner/host_policy.h"
+
+namespace gb::app {
+
+namespace {
+
+template <class T>
+bool ParseNumber(std::string_view s, T& out) {
+  if (s.empty()) return false;
+  T value{};
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+  if (ec != std::errc() || end != s.data() + s.size()) return false;
+  if constexpr (std::is_floating_point_v<T>) {
+    if (!std::isfinite(value)) return false;
+  }
+  out = value;
+  return true;
+}
+
+// A frame time: a number or A/B (1/60).
+bool ParseFrame(std::string_view s, double& out) {
+  double value = 0;
+  if (size_t slash = s.find('/'); slash != std::string_view::npos) {
+    double num = 0;
+    double den = 0;
+    if (!ParseNumber(s.substr(0, slash), num) || !ParseNumber(s.substr(slash + 1), den) ||
+        den == 0) {
+      return false;
+    }
+    value = num / den;
+  } else if (!ParseNumber(s, value)) {
+    return false;
+  }
+  if (!(value > 0) || !std::isfinite(value)) return false;
+  out = value;
+  return true;
+}
+
+}  // namespace
+
+std::variant<Options, std::string> Options::Parse(const std::vector<std::string>& args) {
+  for (const std::string& a : args) {
+    if (a == "--help" || a == "-h") return Options{};
+  }
+  if (args.empty()) return std::string("no command given (play or run)");
+  Options o;
+  const std::string& command = args[0];
+  if (command == "play") {
+    o.command = Command::Play;
+  } else if (command == "run") {
+    o.command = Command::Run;
+  } else if (command == "help") {
+    return o;
+  } else {
+    return "unknown command '" + command + "' (play or run)";
+  }
+
+  for (size_t i = 1; i < args.size(); ++i) {
+    std::string arg = args[i];
+    if (arg.size() < 2 || !arg.starts_with("--")) {
+      if (arg.starts_with("-") && arg != "-") return "unknown option '" + arg + "'";
+      if (o.command == Command::Run) return "'run' takes no files ('" + arg + "')";
+      o.files.push_back(arg);
+      continue;
+    }
+    if (arg == "--") {
+      if (o.command == Command::Run && i + 1 < args.size()) return "'run' takes no files";
+      for (++i; i < args.size(); ++i) o.files.push_back(args[i]);
+      break;
+    }
+    // --name VALUE or --name=VALUE
+    std::optional<std::string> inlineValue;
+    if (size_t eq = arg.find('='); eq != std::string::npos) {
+      inlineValue = arg.substr(eq + 1);
+      arg.resize(eq);
+    }
+    auto flag = [&](bool& field) -> std::optional<std::string> {
+      if (inlineValue) return "option " + arg + " takes no value";
+      field = true;
+      return std::nullopt;
+    };
+    auto value = [&](std::string& out) -> std::optional<std::string> {
+      if (inlineValue) {
+        out = *inlineValue;
+      } else if (i + 1 < args.size()) {
+        out = args[++i];
+      } else {
+        return "option " + arg + " needs a value";
+      }
+      return std::nullopt;
+    };
+
+    std::optional<std::string> error;
+    std::string text;
+    if (arg == "--quiet") {
+      error = flag(o.quiet);
+    } else if (arg == "--demo") {
+      error = flag(o.demo);
+    } else if (arg == "--data-dir") {
+      error = value(text);
+      if (!error && text.empty()) error = "option --data-dir needs a directory";
+      if (!error) o.dataDir = text;
+    } else if (arg == "--seed") {
+      error = value(text);
+      std::uint64_t seed = 0;
+      if (!error && !ParseNumber(text, seed))
+        error = "option --seed: '" + text + "' is not an unsigned integer";
+      if (!error) o.seed = seed;
+    } else if (arg == "--frame") {
+      error = value(text);
+      double frame = 0;
+      if (!error && !ParseFrame(text, frame))
+        error = "option --frame: '" + text + "' is not a positive number of seconds";
+      if (!error) o.frame = frame;
+    } else if (arg == "--seconds") {
+      if (o.command != Command::Run) return std::string("option --seconds is for 'run' only");
+      error = value(text);
+      double seconds = 0;
+      if (!error && (!ParseNumber(text, seconds) || seconds < 0))
+        error = "option --seconds: '" + text + "' is not a number of seconds";
+      if (!error) o.seconds = seconds;
+    } else {
+      return "unknown option '" + arg + "'";
+    }
+    if (error) return *error;
+  }
+  if (o.command == Command::Play && o.files.empty()) return std::string("'play' needs a FILE");
+  return o;
+}
+
+std::string Options::HelpText() {
+  return R"(gamebox: the games with a simulated host, driven by scenario files.
+
+Usage:
+  gamebox play [OPTIONS] FILE...   play scenario files, print the trace, check the expectations
+  gamebox run [OPTIONS]            start the app with the default host policy, print the trace
+  gamebox --help                   this text
+
+Options:
+  --data-dir DIR  where the preferences are stored. play: default a fresh temporary folder per
+                  FILE, removed afterwards; with several FILEs and --data-dir, FILE number N
+                  uses DIR/N. run: default $XDG_DATA_HOME/gamebox, else ~/.local/share/gamebox.
+  --seed N        random seed (default 1); a scenario's own `seed` line wins.
+  --frame DT      seconds per frame, a number or A/B (default 1/60); a scenario's own `frame`
+                  line wins.
+  --seconds S     run only: seconds of app time to run (default 10), then quit (saving).
+  --quiet         print only FAIL lines and the summary.
+  --demo          use the bundled engine demo scenes ("Start", "Main") even when game scenes
+                  are linked in (without game scenes the demo scenes are used anyway).
+
+Each FILE plays in its own fresh app run. After the last line of a FILE the app quits, saving
+its preferences.
+
+Trace (stdout), one line per event; TIME is seconds since the FILE's start, with 3 decimals,
+counting on across `restart`:
+  == FILE                                   a FILE begins
+  [    TIME] scene "NAME" #INDEX            a scene became active
+  [    TIME] host CALL [ARG]                the app called the host (ARG: 12 or "text")
+  [    TIME] answer METHOD "VALUE" -> OBJ   the host's answer was delivered to OBJ
+  [    TIME] pref KEY = VALUE               a preference was written (strings quoted)
+  [    TIME] pref KEY deleted               (every key: "pref (all) deleted")
+  [    TIME] saved                          the preference store was saved
+  [    TIME] log TEXT                       a debug log line (warnings and errors:
+                                            "log warning: TEXT", "log error: TEXT")
+  [    TIME] audio WHAT "CLIP" on OBJECT    a sound played, stopped, ...
+  [    TIME] app REQUEST [DETAIL]           quit, open-url, vibrate, never-sleep
+  [    TIME] restart                        the scenario restarted the app
+  [    TIME] screenshot: not available yet
+         ok  FILE:LINE COMMAND              an expectation held
+       FAIL  FILE:LINE COMMAND: REASON      an expectation or a step failed; REASON says what
+                                            was expected and what was seen
+  N passed, N failed                        the last line: expectations held / failed (a
+                                            failed step counts as failed)
+Line breaks inside a text are written as \n.
+
+Default host policy of `run` (host call -> answer sent to the main camera):
+)" + HostPolicy::Describe(HostPolicy::Defaults(), "  ") +
+         R"(
+In `play` only the scenario's `host answer` lines answer; other calls get no answer.
+
+Scenario files: set-up lines (seed, frame, pref, host answer), then `start`, then run lines
+and expectations (expect scene|host|no host|pref|no pref|log|no log|active|text). What the run
+lines do:
+  start                       the scene with build index 0, one frame (`pref` values of the
+                              set-up are stored just before; they are not traced)
+  run S | frames N            round(S / DT) frames | N frames
+  answer METHOD VALUE [to O]  a host answer, delivered at the next frame
+  call CLASS METHOD [ARG]     the named method of the first active component of CLASS
+  send OBJECT METHOD [ARG]    a named message; a missing receiver is no failure
+  tap OBJECT                  press on the object's screen point, frame, release, frame
+  drag OBJECT to O|X,Y [over S]  press, frame, one move per frame along the line for S
+                              (default 0.3) seconds, release at the end, frame
+  key back                    back key down, frame, up, frame
+  focus lost|gained           one frame
+  restart                     quit (saving), then a new app on the same store: start again
+  screenshot FILE             not available yet
+ARG is 12, float:0.5 or a text; OBJECT a name or a path A/B (/A/B: from a root). A step that
+cannot happen (no such component, method, object or screen point) fails with its line.
+`expect host` and `expect log` consume the calls / lines up to their match; `expect no host`
+and `expect no log` look at what came after the last match.
+
+`run` prints the trace only (TIME: seconds since the app started) and exits with 0.
+
+Exit status: 0 every expectation held, 1 some failed, 2 a malformed FILE (reported as
+FILE:LINE: REASON on stderr, nothing is played) or a usage error.
+)";
+}
+
+}  // namespace gb::app

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace gb::app {
+
+// The command line of the gamebox program.
+struct Options {
+  enum class Command { Help, Play, Run };
+  Command command = Command::Help;
+  std::vector<std::string> files;  // play
+  std::optional<std::string> dataDir;
+  std::optional<std::uint64_t> seed;
+  std::optional<double> frame;  // seconds per frame
+  double seconds = 10;          // run
+  bool quiet = false;
+  bool demo = false;
+
+  // Reads the arguments after the program name. Returns the options or the reason they are wrong.
+  static std::variant<Options, std::string> Parse(const std::vector<std::string>& args);
+  // What `gamebox --help` prints.
+  static std::string HelpText();
+};
+
+}  // namespace gb::app

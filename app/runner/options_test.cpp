@@ -1,0 +1,96 @@
+#include "app/runner/options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace gb::app {
+namespace {
+
+using Args = std::vector<std::string>;
+
+Options Parsed(const Args& args) {
+  auto result = Options::Parse(args);
+  if (const std::string* error = std::get_if<std::string>(&result)) {
+    ADD_FAILURE() << "unexpected error: " << *error;
+    return {};
+  }
+  return std::get<Options>(result);
+}
+
+TEST(Options, PlayTakesFilesAndOptionsInAnyOrder) {
+  Options o = Parsed({"play", "a.scn", "--quiet", "--seed", "7", "b.scn", "--frame=1/30",
+                      "--data-dir", "/tmp/x", "--demo"});
+  EXPECT_EQ(o.command, Options::Command::Play);
+  EXPECT_EQ(o.files, (std::vector<std::string>{"a.scn", "b.scn"}));
+  EXPECT_TRUE(o.quiet);
+  EXPECT_TRUE(o.demo);
+  EXPECT_EQ(o.seed, 7u);
+  ASSERT_TRUE(o.frame);
+  EXPECT_DOUBLE_EQ(*o.frame, 1.0 / 30.0);
+  EXPECT_EQ(o.dataDir, "/tmp/x");
+}
+
+TEST(Options, RunDefaultsToTenSecondsAndNoDataDir) {
+  Options o = Parsed({"run"});
+  EXPECT_EQ(o.command, Options::Command::Run);
+  EXPECT_DOUBLE_EQ(o.seconds, 10);
+  EXPECT_FALSE(o.dataDir);
+  EXPECT_FALSE(o.seed);
+  EXPECT_FALSE(o.frame);
+  EXPECT_DOUBLE_EQ(Parsed({"run", "--seconds", "2.5"}).seconds, 2.5);
+}
+
+TEST(Options, HelpWinsAnywhere) {
+  for (const Args& args : {Args{"--help"}, Args{"play", "--bogus", "-h"}, Args{"help"}}) {
+    EXPECT_EQ(Parsed(args).command, Options::Command::Help) << args.back();
+  }
+}
+
+TEST(Options, ErrorsSayWhatIsWrong) {
+  struct Case {
+    Args args;
+    std::string error;
+  };
+  const Case cases[] = {
+      {{}, "no command given (play or run)"},
+      {{"jump"}, "unknown command 'jump' (play or run)"},
+      {{"play"}, "'play' needs a FILE"},
+      {{"play", "--quiet"}, "'play' needs a FILE"},
+      {{"play", "a.scn", "--loud"}, "unknown option '--loud'"},
+      {{"play", "a.scn", "-q"}, "unknown option '-q'"},
+      {{"play", "a.scn", "--seed"}, "option --seed needs a value"},
+      {{"play", "a.scn", "--seed", "-1"}, "option --seed: '-1' is not an unsigned integer"},
+      {{"play", "a.scn", "--seed", "x"}, "option --seed: 'x' is not an unsigned integer"},
+      {{"play", "a.scn", "--frame", "0"},
+       "option --frame: '0' is not a positive number of seconds"},
+      {{"play", "a.scn", "--frame", "1/0"},
+       "option --frame: '1/0' is not a positive number of seconds"},
+      {{"play", "a.scn", "--data-dir="}, "option --data-dir needs a directory"},
+      {{"play", "a.scn", "--quiet=yes"}, "option --quiet takes no value"},
+      {{"play", "a.scn", "--seconds", "3"}, "option --seconds is for 'run' only"},
+      {{"run", "a.scn"}, "'run' takes no files ('a.scn')"},
+      {{"run", "--seconds", "-2"}, "option --seconds: '-2' is not a number of seconds"},
+  };
+  for (const Case& c : cases) {
+    auto result = Options::Parse(c.args);
+    const std::string* error = std::get_if<std::string>(&result);
+    ASSERT_TRUE(error) << c.error;
+    EXPECT_EQ(*error, c.error);
+  }
+}
+
+TEST(Options, HelpDocumentsOptionsTraceAndDefaultPolicy) {
+  std::string help = Options::HelpText();
+  for (const char* needle :
+       {"--data-dir DIR", "--seed N", "--frame DT", "--seconds S", "--quiet", "--demo",
+        "XDG_DATA_HOME", "N passed, N failed", "FAIL  FILE:LINE", "scene \"NAME\" #INDEX",
+        "get_UI_Type           -> GetUIType \"1\" after 0.5 s",
+        "show_Cm_Dialog        -> GetCmCallback \"true\" after 1 s"}) {
+    EXPECT_NE(help.find(needle), std::string::npos) << needle;
+  }
+}
+
+}  // namespace
+}  // namespace gb::app

@@ -1,0 +1,160 @@
+#include "app/runner/program.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <ostream>
+#include <system_error>
+
+#include "app/demo/demo_scenes.h"
+#include "app/runner/host_policy.h"
+#include "app/runner/scenario_runner.h"
+#include "app/runner/trace_formatter.h"
+#include "app/scenario/scenario.h"
+
+namespace gb::app {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kAllHeld = 0;
+constexpr int kSomeFailed = 1;
+constexpr int kBadInput = 2;
+
+// A fresh folder for one file's store, removed when done.
+class TempDir {
+ public:
+  TempDir() {
+    std::string tmpl = (fs::temp_directory_path() / "gamebox-play-XXXXXX").string();
+    if (mkdtemp(tmpl.data())) path_ = tmpl;
+  }
+  ~TempDir() {
+    std::error_code ec;
+    if (!path_.empty()) fs::remove_all(path_, ec);
+  }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+bool MakeDir(const std::string& dir, std::ostream& err) {
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  if (ec || !fs::is_directory(dir)) {
+    err << "gamebox: cannot create the data directory " << dir << "\n";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::string> Program::DefaultDataDir(const char* xdgDataHome, const char* home) {
+  if (xdgDataHome && *xdgDataHome) return (fs::path(xdgDataHome) / "gamebox").string();
+  if (home && *home) return (fs::path(home) / ".local" / "share" / "gamebox").string();
+  return std::nullopt;
+}
+
+const SceneRegistry* Program::Scenes(const Options& options) {
+  if (!options.demo && SceneRegistry::Global().Find(0)) return &SceneRegistry::Global();
+  return &DemoScenes();
+}
+
+int Program::Main(const std::vector<std::string>& args) {
+  auto parsed = Options::Parse(args);
+  if (const std::string* error = std::get_if<std::string>(&parsed)) {
+    err_ << "gamebox: " << *error << "\nTry 'gamebox --help'.\n";
+    return kBadInput;
+  }
+  const Options& options = std::get<Options>(parsed);
+  switch (options.command) {
+    case Options::Command::Help:
+      out_ << Options::HelpText();
+      return kAllHeld;
+    case Options::Command::Play:
+      return Play(options);
+    case Options::Command::Run:
+      return Run(options);
+  }
+  return kBadInput;
+}
+
+int Program::Play(const Options& options) {
+  // Every file is read before anything plays: a typo fails fast.
+  std::vector<Scenario> scenarios;
+  bool malformed = false;
+  for (const std::string& file : options.files) {
+    auto loaded = LoadScenarioFile(file);
+    if (const ParseError* error = std::get_if<ParseError>(&loaded)) {
+      err_ << error->ToString() << "\n";
+      malformed = true;
+    } else {
+      scenarios.push_back(std::move(std::get<Scenario>(loaded)));
+    }
+  }
+  if (malformed) return kBadInput;
+
+  RunResult total;
+  for (size_t i = 0; i < scenarios.size(); ++i) {
+    std::optional<TempDir> temp;
+    std::string dataDir;
+    if (options.dataDir) {
+      dataDir = scenarios.size() == 1
+                    ? *options.dataDir
+                    : (fs::path(*options.dataDir) / std::to_string(i + 1)).string();
+      if (!MakeDir(dataDir, err_)) return kBadInput;
+    } else {
+      temp.emplace();
+      dataDir = temp->path();
+      if (dataDir.empty()) {
+        err_ << "gamebox: cannot create a temporary data directory\n";
+        return kBadInput;
+      }
+    }
+    RunnerConfig config;
+    config.scenes = Scenes(options);
+    config.dataDir = dataDir;
+    config.seed = options.seed.value_or(1);
+    if (options.frame) config.frame = *options.frame;
+    config.quiet = options.quiet;
+    if (!options.quiet) out_ << TraceFormatter::FileHeader(scenarios[i].file) << "\n";
+    ScenarioRunner runner(config, out_);
+    RunResult result = runner.Play(scenarios[i]);
+    total.passed += result.passed;
+    total.failed += result.failed;
+  }
+  out_ << TraceFormatter::Summary(total.passed, total.failed) << "\n";
+  return total.failed > 0 ? kSomeFailed : kAllHeld;
+}
+
+int Program::Run(const Options& options) {
+  std::optional<std::string> dataDir = options.dataDir;
+  if (!dataDir) dataDir = DefaultDataDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+  if (!dataDir) {
+    err_ << "gamebox: no data directory (set HOME or use --data-dir)\n";
+    return kBadInput;
+  }
+  if (!MakeDir(*dataDir, err_)) return kBadInput;
+
+  RunnerConfig config;
+  config.scenes = Scenes(options);
+  config.dataDir = *dataDir;
+  config.seed = options.seed.value_or(1);
+  if (options.frame) config.frame = *options.frame;
+  config.policies = HostPolicy::Defaults();
+  config.quiet = options.quiet;
+  // The app run as a scenario of its own: start (one frame), run, quit.
+  Scenario scenario;
+  scenario.file = "run";
+  scenario.run.push_back({0, cmd::Start{}});
+  scenario.run.push_back({0, cmd::Run{std::max(0.0, options.seconds - config.frame)}});
+  ScenarioRunner runner(config, out_);
+  runner.Play(scenario);
+  return kAllHeld;
+}
+
+}  // namespace gb::app

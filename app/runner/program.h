@@ -1,0 +1,35 @@
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/runner/options.h"
+#include "engine/core/scene_registry.h"
+
+namespace gb::app {
+
+// The gamebox program: `play` scenario files or `run` the app for a while; see Options::HelpText.
+class Program {
+ public:
+  Program(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
+
+  // `args`: the arguments after the program name. Returns the exit status: 0 every expectation
+  // held, 1 some failed, 2 a malformed file or a usage error.
+  int Main(const std::vector<std::string>& args);
+
+  // The user's data folder for `run`: $XDG_DATA_HOME/gamebox, else $HOME/.local/share/gamebox.
+  static std::optional<std::string> DefaultDataDir(const char* xdgDataHome, const char* home);
+
+ private:
+  int Play(const Options& options);
+  int Run(const Options& options);
+  // The games' scenes when they hold a first scene, else (or with --demo) the demo scenes.
+  static const SceneRegistry* Scenes(const Options& options);
+
+  std::ostream& out_;
+  std::ostream& err_;
+};
+
+}  // namespace gb::app
