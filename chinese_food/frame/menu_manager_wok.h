@@ -45,9 +45,11 @@ class MenuManager_wok : public gb::Component {
   void LevelTransitionOn();
   void LevelTransitionOff();
 
-  gb::Sequence ActivateAdFrame(gb::SceneObject* menu);
+  gb::Sequence ActivateAdFrame(gb::Ref<gb::SceneObject> menu);
   gb::Sequence FirstLoadHold();
 
  private:
+  gb::CanvasGroup* Blocker();
+  void SetText(const char* path, const std::string& value);
   gb::Ref<gb::CanvasGroup> BlockAll;
 };

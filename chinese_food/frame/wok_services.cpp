@@ -1,48 +1,53 @@
 #include "chinese_food/frame/wok_services.h"
 
 #include "engine/engine.h"
+#include "launcher/ads_manager_wok.h"
+#include "launcher/load_launcher_scene.h"
+#include "launcher/service_wok.h"
 
 namespace wok {
 namespace {
 
-// Calls a named method on the first live component of a class, when there is one.
-bool CallOn(const char* className, const char* method, const gb::MethodArg& arg = {}) {
+launcher::Service_wok* MainCameraBridge() {
   auto* e = gb::Engine::current();
-  if (!e) return false;
-  gb::Component* c = e->FindComponentByClass(className);
-  if (!c) return false;
-  return e->InvokeMethod(*c, method, arg);
-}
-
-gb::Component* MainCameraBridge() {
-  auto* e = gb::Engine::current();
-  if (!e) return nullptr;
-  gb::SceneObject* cam = e->mainCameraObject();
-  return cam ? cam->GetComponent("Service_wok") : nullptr;
+  gb::SceneObject* cam = e ? e->mainCameraObject() : nullptr;
+  return cam ? cam->GetComponent<launcher::Service_wok>() : nullptr;
 }
 
 }  // namespace
 
 void ShowInterstitial() {
-  CallOn("AdsManager_wok", "ShowInterstitial");
+  if (auto* ads = launcher::AdsManager_wok::Instance()) ads->ShowInterstitial();
 }
 
 void CallVideo(int num) {
-  if (auto* s = MainCameraBridge()) gb::Engine::current()->InvokeMethod(*s, "CallVideo", num);
+  if (auto* s = MainCameraBridge()) s->CallVideo(num);
 }
 
 void CallUIType() {
-  if (auto* s = MainCameraBridge()) gb::Engine::current()->InvokeMethod(*s, "CallUIType", {});
+  if (auto* s = MainCameraBridge()) s->CallUIType();
 }
 
-void EnsureHostBridge() {}
+void EnsureHostBridge() {
+  auto* e = gb::Engine::current();
+  gb::SceneObject* cam = e ? e->mainCameraObject() : nullptr;
+  if (cam && !cam->GetComponent<launcher::Service_wok>())
+    cam->AddComponent<launcher::Service_wok>();
+}
 
-void ClearVideoRewardFlags() {}
+void ClearVideoRewardFlags() {
+  launcher::AdsManager_wok::bVideoRewardReady = false;
+  launcher::AdsManager_wok::bPlayVideoReward = false;
+}
 
 std::string PrivacyPolicyLink() {
-  return "";
+  auto* ads = launcher::AdsManager_wok::Instance();
+  return ads ? ads->privacyPolicyLink : std::string();
 }
 
-void LoadLauncherScene() {}
+void LeaveGame() {
+  launcher::LeaveGameForLauncher(
+      {"SoundManager_wok", "AdsManager_wok", "GlobalVariables_wok", "Transition"});
+}
 
 }  // namespace wok

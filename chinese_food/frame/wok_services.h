@@ -22,7 +22,9 @@ void EnsureHostBridge();
 void ClearVideoRewardFlags();
 // The privacy-policy address held by the router ("" without a router).
 std::string PrivacyPolicyLink();
-// The launcher step that ends every way back from the game.
-void LoadLauncherScene();
+// The way back to the launcher: the launcher scene is requested and, once its load is under
+// way, the game's kept objects ("SoundManager_wok", "AdsManager_wok", "GlobalVariables_wok",
+// "Transition") are destroyed.
+void LeaveGame();
 
 }  // namespace wok
