@@ -48,9 +48,9 @@ void MoveBody(Rigidbody2D* b, Vector2 delta) {
   t.SetPosition(Vector3(p.x + delta.x, p.y + delta.y, p.z));
 }
 
-bool BoundsTouch(const Rect& a, const Rect& b) {
-  return a.xMin() <= b.xMax() && b.xMin() <= a.xMax() && a.yMin() <= b.yMax() &&
-         b.yMin() <= a.yMax();
+bool BoundsTouch(const Rect& a, const Rect& b, float margin) {
+  return a.xMin() <= b.xMax() + margin && b.xMin() <= a.xMax() + margin &&
+         a.yMin() <= b.yMax() + margin && b.yMin() <= a.yMax() + margin;
 }
 
 }  // namespace
@@ -219,8 +219,10 @@ void Physics2DModule::FixedStep(float dt) {
         };
         if (full(a.body) || full(b.body)) kind = PairKind::KinematicContact;
       }
-      if (kind == PairKind::None || !BoundsTouch(a.bounds, b.bounds)) continue;
-      Shape2D::Manifold m = Shape2D::Collide(a.shape, b.shape);
+      // Triggers need a real overlap; bodies stay in contact while they touch.
+      float margin = kind == PairKind::Trigger ? 0.0f : kContactOffset;
+      if (kind == PairKind::None || !BoundsTouch(a.bounds, b.bounds, margin)) continue;
+      Shape2D::Manifold m = Shape2D::Collide(a.shape, b.shape, margin, kind != PairKind::Trigger);
       if (!m.touching) continue;
       Vector2 va = a.body ? BodyVelocity(a.body, a.body->stepVelocity_) : Vector2::zero();
       Vector2 vb = b.body ? BodyVelocity(b.body, b.body->stepVelocity_) : Vector2::zero();
@@ -269,9 +271,10 @@ void Physics2DModule::FixedStep(float dt) {
       Rigidbody2D* bb = live[f.b].body;
       float ia = InvMass(ba), ib = InvMass(bb);
       if (ia + ib == 0) continue;
-      Shape2D::Manifold m = iter == 0 ? f.manifold
-                                      : Shape2D::Collide(live[f.a].collider->WorldShape(),
-                                                         live[f.b].collider->WorldShape());
+      Shape2D::Manifold m =
+          iter == 0 ? f.manifold
+                    : Shape2D::Collide(live[f.a].collider->WorldShape(),
+                                       live[f.b].collider->WorldShape(), kContactOffset, true);
       if (!m.touching || m.depth <= 0) continue;
       Vector2 push = m.normal * m.depth;
       if (ia > 0) MoveBody(ba, push * (-ia / (ia + ib)));
@@ -283,18 +286,23 @@ void Physics2DModule::FixedStep(float dt) {
 
   // New contact table, then the callbacks: exits first, then enters and stays.
   std::map<Key, Contact> next;
-  for (const Found& f : found)
-    next[f.key] = {live[f.a].collider, live[f.b].collider, f.kind == PairKind::Trigger};
+  for (const Found& f : found) {
+    bool trigger = f.kind == PairKind::Trigger;
+    auto old = contacts_.find(f.key);
+    bool announced =
+        old != contacts_.end() && old->second.trigger == trigger && old->second.announced;
+    next[f.key] = {live[f.a].collider, live[f.b].collider, trigger, announced};
+  }
   std::vector<Event> events;
   for (auto& [key, old] : contacts_) {
     auto it = next.find(key);
-    if (it == next.end() || it->second.trigger != old.trigger)
+    if ((it == next.end() || it->second.trigger != old.trigger) && old.announced)
       events.push_back({Event::Exit, old.trigger, key, old.a, old.b, {}, {}, {}, nullptr});
   }
   for (const Found& f : found) {
     auto old = contacts_.find(f.key);
     bool trigger = f.kind == PairKind::Trigger;
-    bool stays = old != contacts_.end() && old->second.trigger == trigger;
+    bool stays = old != contacts_.end() && old->second.trigger == trigger && old->second.announced;
     events.push_back({stays ? Event::Stay : Event::Enter, trigger, f.key, live[f.a].collider,
                       live[f.b].collider, f.manifold, f.velocityA, f.velocityB, nullptr});
   }
@@ -309,6 +317,8 @@ void Physics2DModule::Deliver(const Event& e) {
     // A callback before this one may have ended the contact (destroyed an object).
     auto it = contacts_.find(e.key);
     if (it == contacts_.end() || it->second.trigger != e.trigger) return;
+    // From here on its end is reported, even from inside these callbacks.
+    it->second.announced = true;
   }
   for (int side = 0; side < 2; ++side) {
     Collider2D* self = side == 0 ? e.a.get() : e.b.get();
@@ -381,8 +391,9 @@ void Physics2DModule::RemoveContacts(const std::vector<Key>& keys, const SceneOb
   for (const Key& k : keys) {
     auto it = contacts_.find(k);
     if (it == contacts_.end()) continue;
-    events.push_back(
-        {Event::Exit, it->second.trigger, k, it->second.a, it->second.b, {}, {}, {}, dying});
+    if (it->second.announced)
+      events.push_back(
+          {Event::Exit, it->second.trigger, k, it->second.a, it->second.b, {}, {}, {}, dying});
     contacts_.erase(it);
   }
   for (const Event& e : events) Deliver(e);

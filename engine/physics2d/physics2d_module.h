@@ -42,12 +42,15 @@ class Physics2DModule : public EngineModule {
   static constexpr float kFriction = 0.4f;
   // Rounds of push-out per step (stacks settle over a few steps).
   static constexpr int kPositionIterations = 4;
+  // Bodies this close count as touching, so that resting contacts do not flicker.
+  static constexpr float kContactOffset = 0.005f;
 
  private:
   using Key = std::pair<uint64_t, uint64_t>;  // physics ids, lower first
   struct Contact {
     Ref<Collider2D> a, b;  // a was created first
     bool trigger = false;
+    bool announced = false;  // its enter was reported, so its end will be
   };
   struct Event;
   struct Live;

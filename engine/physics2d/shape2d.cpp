@@ -12,6 +12,11 @@ float Cross(Vector2 a, Vector2 b) {
   return a.x * b.y - a.y * b.x;
 }
 
+// Whether shapes this far apart (negative: overlapping) do not count as touching.
+bool Apart(float separation, float margin, bool inclusive) {
+  return inclusive ? separation > margin : separation >= margin;
+}
+
 // Largest separation of b from one of a's faces (Box2D's "max separation" test).
 float MaxSeparation(const Shape2D& a, const Shape2D& b, int& edge) {
   float best = -std::numeric_limits<float>::infinity();
@@ -40,44 +45,45 @@ int ClipSegment(Vector2 out[2], const Vector2 in[2], Vector2 n, float offset) {
   return count;
 }
 
-Shape2D::Manifold CircleCircle(const Shape2D& a, const Shape2D& b, bool inclusive) {
+Shape2D::Manifold CircleCircle(const Shape2D& a, const Shape2D& b, float margin, bool inclusive) {
   Shape2D::Manifold m;
   Vector2 d = b.center - a.center;
-  float dist2 = d.sqrMagnitude();
-  float r = a.radius + b.radius;
-  if (inclusive ? dist2 > r * r : dist2 >= r * r) return m;
-  float dist = std::sqrt(dist2);
+  float dist = d.magnitude();
+  float sep = dist - (a.radius + b.radius);
+  if (Apart(sep, margin, inclusive)) return m;
   m.touching = true;
   m.normal = dist > 0 ? d / dist : Vector2::up();
-  m.depth = r - dist;
+  m.depth = -sep;
   m.pointCount = 1;
   m.points[0] = a.center + m.normal * (a.radius - m.depth * 0.5f);
-  m.separations[0] = -m.depth;
+  m.separations[0] = sep;
   return m;
 }
 
 // Normal from the polygon to the circle.
-Shape2D::Manifold PolygonCircle(const Shape2D& poly, const Shape2D& circle, bool inclusive) {
+Shape2D::Manifold PolygonCircle(const Shape2D& poly, const Shape2D& circle, float margin,
+                                bool inclusive) {
   Shape2D::Manifold m;
   Vector2 c = circle.center;
   float r = circle.radius;
   int face = 0;
-  float sep = -std::numeric_limits<float>::infinity();
+  float faceSep = -std::numeric_limits<float>::infinity();
   for (int i = 0; i < poly.count; ++i) {
     float s = Vector2::Dot(poly.normals[i], c - poly.vertices[i]);
-    if (s > sep) {
-      sep = s;
+    if (s > faceSep) {
+      faceSep = s;
       face = i;
     }
   }
-  if (sep > r) return m;
-  if (sep <= 0) {
-    // Centre inside: push out through the nearest face.
+  // The centre's distance to a face plane never exceeds its distance to the shape.
+  if (Apart(faceSep - r, margin, inclusive)) return m;
+  float sep;
+  if (faceSep <= 0) {
+    // Centre inside: out through the nearest face.
     m.normal = poly.normals[face];
-    m.depth = r - sep;
-    m.points[0] = c - m.normal * sep;
+    sep = faceSep - r;
+    m.points[0] = c - m.normal * faceSep;
   } else {
-    // Nearest point on the boundary.
     Vector2 best;
     float bestDist2 = std::numeric_limits<float>::infinity();
     for (int i = 0; i < poly.count; ++i) {
@@ -93,26 +99,27 @@ Shape2D::Manifold PolygonCircle(const Shape2D& poly, const Shape2D& circle, bool
         best = q;
       }
     }
-    if (inclusive ? bestDist2 > r * r : bestDist2 >= r * r) return m;
     float dist = std::sqrt(bestDist2);
+    sep = dist - r;
+    if (Apart(sep, margin, inclusive)) return m;
     m.normal = dist > 0 ? (c - best) / dist : poly.normals[face];
-    m.depth = r - dist;
     m.points[0] = best;
   }
-  if (!inclusive && m.depth <= 0) return Shape2D::Manifold{};
+  if (Apart(sep, margin, inclusive)) return Shape2D::Manifold{};
   m.touching = true;
+  m.depth = -sep;
   m.pointCount = 1;
-  m.separations[0] = -m.depth;
+  m.separations[0] = sep;
   return m;
 }
 
-Shape2D::Manifold PolygonPolygon(const Shape2D& a, const Shape2D& b, bool inclusive) {
+Shape2D::Manifold PolygonPolygon(const Shape2D& a, const Shape2D& b, float margin, bool inclusive) {
   Shape2D::Manifold m;
   int edgeA = 0, edgeB = 0;
   float sepA = MaxSeparation(a, b, edgeA);
-  if (inclusive ? sepA > 0 : sepA >= 0) return m;
+  if (Apart(sepA, margin, inclusive)) return m;
   float sepB = MaxSeparation(b, a, edgeB);
-  if (inclusive ? sepB > 0 : sepB >= 0) return m;
+  if (Apart(sepB, margin, inclusive)) return m;
 
   // The reference face is the one of least penetration; a small bias keeps the choice stable.
   const Shape2D* ref = &a;
@@ -148,7 +155,7 @@ Shape2D::Manifold PolygonPolygon(const Shape2D& a, const Shape2D& b, bool inclus
   float front = Vector2::Dot(n, v1);
   for (int i = 0; i < n2; ++i) {
     float s = Vector2::Dot(n, clip2[i]) - front;
-    if (s <= 0 && m.pointCount < 2) {
+    if (s <= std::max(margin, sep) && m.pointCount < 2) {
       m.points[m.pointCount] = clip2[i];
       m.separations[m.pointCount] = s;
       ++m.pointCount;
@@ -230,11 +237,14 @@ bool Shape2D::Contains(Vector2 p) const {
   return true;
 }
 
-Shape2D::Manifold Shape2D::Collide(const Shape2D& a, const Shape2D& b, bool inclusive) {
-  if (a.kind == Kind::Circle && b.kind == Kind::Circle) return CircleCircle(a, b, inclusive);
-  if (a.kind == Kind::Polygon && b.kind == Kind::Polygon) return PolygonPolygon(a, b, inclusive);
-  if (a.kind == Kind::Polygon) return PolygonCircle(a, b, inclusive);
-  Manifold m = PolygonCircle(b, a, inclusive);
+Shape2D::Manifold Shape2D::Collide(const Shape2D& a, const Shape2D& b, float margin,
+                                   bool inclusive) {
+  if (a.kind == Kind::Circle && b.kind == Kind::Circle)
+    return CircleCircle(a, b, margin, inclusive);
+  if (a.kind == Kind::Polygon && b.kind == Kind::Polygon)
+    return PolygonPolygon(a, b, margin, inclusive);
+  if (a.kind == Kind::Polygon) return PolygonCircle(a, b, margin, inclusive);
+  Manifold m = PolygonCircle(b, a, margin, inclusive);
   m.normal = -m.normal;
   return m;
 }

@@ -27,7 +27,9 @@ struct Shape2D {
   bool Contains(Vector2 p) const;
 
   // How two shapes touch. The normal points from the first shape to the second; `depth` is how
-  // far they must move apart along it; points lie in the overlap.
+  // far they must move apart along it (negative: already that far apart); points lie in the
+  // overlap. Shapes count as touching when their separation is below `margin` (or equal to it,
+  // when `inclusive`): margin 0 and not inclusive asks for a real overlap.
   struct Manifold {
     bool touching = false;
     Vector2 normal;
@@ -36,9 +38,12 @@ struct Shape2D {
     Vector2 points[2];
     float separations[2] = {0, 0};
   };
-  // `inclusive`: shapes that only touch (zero depth) count too.
-  static Manifold Collide(const Shape2D& a, const Shape2D& b, bool inclusive = false);
-  static bool Overlaps(const Shape2D& a, const Shape2D& b) { return Collide(a, b, true).touching; }
+  static Manifold Collide(const Shape2D& a, const Shape2D& b, float margin = 0,
+                          bool inclusive = false);
+  // Overlapping or touching.
+  static bool Overlaps(const Shape2D& a, const Shape2D& b) {
+    return Collide(a, b, 0, true).touching;
+  }
 
   // A ray from `origin` along the unit `direction` up to `maxDistance`. `startedInside` tells
   // that the origin lies in the shape (then distance is 0).
