@@ -164,7 +164,7 @@ void ScrollRect::LateUpdate() {
       if (movementType == MovementType::Elastic && offset[axis] != 0) {
         float speed = velocity[axis];
         position[axis] = Mathf::SmoothDamp(position[axis], position[axis] + offset[axis], speed,
-                                           elasticity, Mathf::Infinity, dt);
+                                           elasticity, dt, Mathf::Infinity);
         if (std::fabs(speed) < 1) speed = 0;
         velocity[axis] = speed;
       } else if (inertia) {

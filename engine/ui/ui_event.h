@@ -21,7 +21,7 @@ template <class... Args>
 class UIEvent : public UIEventBase {
  public:
   ListenerId AddListener(std::function<void(Args...)> fn) {
-    return Push(nullptr, nullptr, std::move(fn), nullptr);
+    return Push(nullptr, {}, std::move(fn), nullptr);
   }
   template <class T>
   ListenerId AddListener(T* owner, void (T::*method)(Args...)) {

@@ -1,0 +1,193 @@
+#include "engine/ui/rect_transform.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/grid_layout_group.h"
+#include "engine/ui/ui_test_scene.h"
+
+namespace gb {
+namespace {
+
+using testing::MakeCanvas;
+using testing::TestApp;
+
+struct RectCase {
+  const char* name;
+  Vector2 anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition;
+  Rect expectedRect;            // local
+  Vector2 worldMin, worldMax;   // bottom-left and top-right corners in screen pixels
+  Vector2 offsetMin, offsetMax;
+};
+
+class RectTransformTest : public ::testing::TestWithParam<RectCase> {};
+
+TEST_P(RectTransformTest, AnchorsPivotAndSizePlaceTheRectangle) {
+  const RectCase& c = GetParam();
+  SceneRegistry scenes;
+  scenes.Register("S", 0, [&c] {
+    SceneObject* canvas = MakeCanvas();
+    RectTransform* rt = SceneObject::Create("R", canvas)->AddComponent<RectTransform>();
+    rt->anchorMin = c.anchorMin;
+    rt->anchorMax = c.anchorMax;
+    rt->pivot = c.pivot;
+    rt->sizeDelta = c.sizeDelta;
+    rt->SetAnchoredPosition(c.anchoredPosition);
+  });
+  TestApp app(&scenes);
+  app.Start();
+  RectTransform* rt = app.engine().Find("Canvas/R")->GetComponent<RectTransform>();
+  EXPECT_EQ(rt->rect(), c.expectedRect);
+  Vector3 w[4];
+  rt->GetWorldCorners(w);
+  EXPECT_EQ(Vector2(w[0]), c.worldMin);
+  EXPECT_EQ(Vector2(w[1]), (Vector2{c.worldMin.x, c.worldMax.y}));
+  EXPECT_EQ(Vector2(w[2]), c.worldMax);
+  EXPECT_EQ(Vector2(w[3]), (Vector2{c.worldMax.x, c.worldMin.y}));
+  EXPECT_EQ(rt->offsetMin(), c.offsetMin);
+  EXPECT_EQ(rt->offsetMax(), c.offsetMax);
+  EXPECT_EQ(rt->anchoredPosition(), c.anchoredPosition);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RectTransformTest,
+    ::testing::Values(
+        RectCase{"Centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 50}, {0, 0},
+                 {-50, -25, 100, 50}, {490, 935}, {590, 985}, {-50, -25}, {50, 25}},
+        RectCase{"BottomLeft", {0, 0}, {0, 0}, {0, 0}, {200, 100}, {10, 20},
+                 {0, 0, 200, 100}, {10, 20}, {210, 120}, {10, 20}, {210, 120}},
+        RectCase{"StretchedWithMargins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-20, -40}, {0, 0},
+                 {-530, -940, 1060, 1880}, {10, 20}, {1070, 1900}, {10, 20}, {-10, -20}},
+        RectCase{"TopRightPivot", {1, 1}, {1, 1}, {1, 1}, {100, 100}, {-5, -5},
+                 {-100, -100, 100, 100}, {975, 1815}, {1075, 1915}, {-105, -105}, {-5, -5}},
+        RectCase{"HorizontalBandBottomPivot", {0.25f, 0.5f}, {0.75f, 0.5f}, {0.5f, 0}, {0, 60},
+                 {0, -30}, {-270, 0, 540, 60}, {270, 930}, {810, 990}, {0, -30}, {0, 30}}),
+    [](const ::testing::TestParamInfo<RectCase>& i) { return i.param.name; });
+
+struct RectLayoutTest : ::testing::Test {
+  SceneRegistry scenes;
+  void SetUp() override {
+    scenes.Register("S", 0, [] {
+      SceneObject* canvas = MakeCanvas();
+      RectTransform* panel = SceneObject::Create("Panel", canvas)->AddComponent<RectTransform>();
+      panel->sizeDelta = {400, 400};
+      RectTransform* child = SceneObject::Create("Child", panel->gameObject())->AddComponent<RectTransform>();
+      child->anchorMin = child->anchorMax = {1, 1};
+      child->sizeDelta = {50, 50};
+      child->SetAnchoredPosition({-25, -25});
+    });
+  }
+};
+
+TEST_F(RectLayoutTest, AnchoredPositionIsKeptWhenTheParentResizesAndFollowsMovesByOtherCode) {
+  TestApp app(&scenes);
+  app.Start();
+  auto* panel = app.engine().Find("Canvas/Panel")->GetComponent<RectTransform>();
+  auto* child = app.engine().Find("Canvas/Panel/Child")->GetComponent<RectTransform>();
+  EXPECT_EQ(child->transform().position(), (Vector3{540 + 200 - 25, 960 + 200 - 25, 0}));
+  panel->sizeDelta = {600, 400};
+  app.Frames(1);
+  EXPECT_EQ(child->anchoredPosition(), (Vector2{-25, -25}));
+  EXPECT_EQ(child->transform().position(), (Vector3{540 + 300 - 25, 960 + 200 - 25, 0}));
+  // A move by world position becomes the new anchored position.
+  child->transform().SetPosition({100, 200, 0});
+  EXPECT_EQ(child->anchoredPosition(), (Vector2{100 - 840, 200 - 1160}));
+  EXPECT_EQ(child->anchoredPosition(), (Vector2{-740, -960}));
+  app.Frames(1);
+  EXPECT_EQ(child->transform().position(), (Vector3{100, 200, 0}));
+  // Changing the anchors keeps the anchored position.
+  child->anchorMin = child->anchorMax = {0, 0};
+  EXPECT_EQ(child->anchoredPosition(), (Vector2{-740, -960}));
+  EXPECT_EQ(child->transform().localPosition, (Vector3{-300 - 740, -200 - 960, 0}));
+}
+
+TEST_F(RectLayoutTest, SizeAndInsetHelpersAndOffsets) {
+  TestApp app(&scenes);
+  app.Start();
+  auto* child = app.engine().Find("Canvas/Panel/Child")->GetComponent<RectTransform>();
+  child->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Left, 10, 80);
+  child->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Top, 20, 40);
+  Vector3 w[4];
+  child->GetWorldCorners(w);
+  EXPECT_EQ(Vector2(w[1]), (Vector2{340 + 10, 1160 - 20}));  // top-left
+  EXPECT_EQ(Vector2(w[3]), (Vector2{340 + 90, 1160 - 60}));  // bottom-right
+  child->anchorMin = {0, 0};
+  child->anchorMax = {1, 1};
+  child->SetOffsetMin({5, 6});
+  child->SetOffsetMax({-7, -8});
+  EXPECT_EQ(child->rect().size(), (Vector2{388, 386}));
+  child->GetWorldCorners(w);
+  EXPECT_EQ(Vector2(w[0]), (Vector2{345, 766}));
+  child->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 100);
+  EXPECT_EQ(child->rect().width, 100);
+  EXPECT_EQ(child->sizeDelta.x, -300);
+}
+
+struct GridCase {
+  const char* name;
+  GridLayoutGroup::Corner corner;
+  GridLayoutGroup::Axis axis;
+  GridLayoutGroup::Constraint constraint;
+  int count;
+  TextAnchor alignment;
+  Vector2 expectedTopLeft[4];  // of the first four children, relative to the grid's top-left
+};
+
+class UiGridLayoutTest : public ::testing::TestWithParam<GridCase> {};
+
+TEST_P(UiGridLayoutTest, ChildrenFillTheCellsInOrder) {
+  const GridCase& c = GetParam();
+  SceneRegistry scenes;
+  scenes.Register("S", 0, [&c] {
+    SceneObject* canvas = MakeCanvas();
+    RectTransform* grid = SceneObject::Create("Grid", canvas)->AddComponent<RectTransform>();
+    grid->sizeDelta = {400, 400};
+    auto* g = grid->gameObject()->AddComponent<GridLayoutGroup>();
+    g->cellSize = {100, 50};
+    g->spacing = {10, 5};
+    g->padding.left = 5;
+    g->padding.top = 7;
+    g->startCorner = c.corner;
+    g->startAxis = c.axis;
+    g->constraint = c.constraint;
+    g->constraintCount = c.count;
+    g->childAlignment = c.alignment;
+    for (int i = 0; i < 5; ++i)
+      SceneObject::Create("Item" + std::to_string(i), grid->gameObject())->AddComponent<RectTransform>();
+    SceneObject::Create("Hidden", grid->gameObject())->AddComponent<RectTransform>();
+    grid->gameObject()->FindChild("Hidden")->SetActive(false);
+  });
+  TestApp app(&scenes);
+  app.Start();
+  Vector2 gridTopLeft{540 - 200, 960 + 200};
+  for (int i = 0; i < 4; ++i) {
+    auto* rt = app.engine().Find("Grid/Item" + std::to_string(i))->GetComponent<RectTransform>();
+    Vector3 w[4];
+    rt->GetWorldCorners(w);
+    Vector2 tl = Vector2(w[1]) - gridTopLeft;
+    EXPECT_EQ(tl, c.expectedTopLeft[i]) << "child " << i;
+    EXPECT_EQ(rt->rect().size(), (Vector2{100, 50}));
+  }
+}
+
+using C = GridLayoutGroup::Corner;
+using A = GridLayoutGroup::Axis;
+using K = GridLayoutGroup::Constraint;
+INSTANTIATE_TEST_SUITE_P(
+    Table, UiGridLayoutTest,
+    ::testing::Values(
+        // 400 wide: (400 - 5 + 10) / 110 = 3 columns.
+        GridCase{"Flexible", C::UpperLeft, A::Horizontal, K::Flexible, 0, TextAnchor::UpperLeft,
+                 {{5, -7}, {115, -7}, {225, -7}, {5, -62}}},
+        GridCase{"TwoColumns", C::UpperLeft, A::Horizontal, K::FixedColumnCount, 2,
+                 TextAnchor::UpperLeft, {{5, -7}, {115, -7}, {5, -62}, {115, -62}}},
+        GridCase{"UpperRightStart", C::UpperRight, A::Horizontal, K::FixedColumnCount, 2,
+                 TextAnchor::UpperLeft, {{115, -7}, {5, -7}, {115, -62}, {5, -62}}},
+        GridCase{"VerticalAxis", C::UpperLeft, A::Vertical, K::FixedRowCount, 2,
+                 TextAnchor::UpperLeft, {{5, -7}, {5, -62}, {115, -7}, {115, -62}}},
+        // Two columns of 210 centred in 395 (after the left padding): 5 + 92.5.
+        GridCase{"Centred", C::UpperLeft, A::Horizontal, K::FixedColumnCount, 2,
+                 TextAnchor::UpperCenter, {{97.5f, -7}, {207.5f, -7}, {97.5f, -62}, {207.5f, -62}}}),
+    [](const ::testing::TestParamInfo<GridCase>& i) { return i.param.name; });
+
+}  // namespace
+}  // namespace gb

@@ -1,0 +1,69 @@
+#include "engine/ui/ui_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/render_texture.h"
+#include "engine/render/software_renderer.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/raycast_target_graphic.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_test_scene.h"
+
+namespace gb {
+namespace {
+
+using testing::MakeCanvas;
+using testing::MakeImage;
+using testing::TestApp;
+
+TEST(UiRendererTest, OverlayCanvasDrawsImagesFillsGroupsMasksAndTexts) {
+  SceneRegistry scenes;
+  scenes.Register("S", 0, [] {
+    SceneObject* canvas = MakeCanvas();
+    MakeImage("Red", canvas, {0, 0}, {200, 200}, Color::red());
+    Image* bar = MakeImage("Bar", canvas, {0, 500}, {200, 100}, Color::blue());
+    bar->type = Image::Type::Filled;
+    bar->fillMethod = Image::FillMethod::Horizontal;
+    bar->fillAmount = 0.5f;
+    Image* faded = MakeImage("Faded", canvas, {0, -500}, {200, 100}, Color::green());
+    faded->gameObject()->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    Image* panel = MakeImage("Panel", canvas, {-300, 0}, {100, 100}, Color::red());
+    panel->gameObject()->AddComponent<Mask>()->showMaskGraphic = false;
+    MakeImage("Inside", panel->gameObject(), {0, 0}, {300, 300}, Color::white());
+    testing::MakeRect("Invisible", canvas, {300, 0}, {200, 200})->AddComponent<RaycastTargetGraphic>();
+    Text* t = testing::MakeRect("Label", canvas, {0, -800}, {400, 100})->AddComponent<Text>();
+    t->text = "AB";
+    t->fontSize = 100;
+    t->color = Color::white();
+    t->alignment = TextAnchor::MiddleCenter;
+  });
+  TestApp app(&scenes);
+  app.Start();
+  RenderTexture& screen = SoftwareRenderer::RenderScreenFrame();
+  auto px = [&screen](int x, int y) { return screen.GetPixel32(x, y); };
+  EXPECT_EQ(px(540, 960), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(px(700, 960), (Color32{0, 0, 0, 255}));
+  // Half a bar from the left.
+  EXPECT_EQ(px(460, 1460), (Color32{0, 0, 255, 255}));
+  EXPECT_EQ(px(620, 1460), (Color32{0, 0, 0, 255}));
+  // Half-transparent green over black.
+  Color32 g = px(540, 460);
+  EXPECT_EQ(g.r, 0);
+  EXPECT_NEAR(g.g, 128, 1);
+  // The mask hides its own graphic and clips the child to its 100 px square.
+  EXPECT_EQ(px(240, 960), (Color32{255, 255, 255, 255}));
+  EXPECT_EQ(px(240 + 80, 960), (Color32{0, 0, 0, 255}));
+  // The raycast-only graphic draws nothing.
+  EXPECT_EQ(px(840, 960), (Color32{0, 0, 0, 255}));
+  // Two glyph blocks of 50 px advance, centred: 490..540 and 540..590.
+  EXPECT_EQ(px(515, 160), (Color32{255, 255, 255, 255}));
+  EXPECT_EQ(px(565, 160), (Color32{255, 255, 255, 255}));
+  EXPECT_EQ(px(470, 160), (Color32{0, 0, 0, 255}));
+  auto* text = app.engine().Find("Canvas/Label")->GetComponent<Text>();
+  EXPECT_EQ(text->preferredWidth(), 100);
+  EXPECT_EQ(text->GetText(), "AB");
+}
+
+}  // namespace
+}  // namespace gb

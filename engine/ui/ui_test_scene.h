@@ -1,0 +1,66 @@
+#pragma once
+
+// Helpers for the UI tests: fixture objects and real pointer input between frames.
+
+#include <string>
+
+#include "engine/core/scene_object.h"
+#include "engine/testing/test_app.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+
+namespace gb::testing {
+
+// An overlay canvas laid out for 1080 x 1920.
+inline SceneObject* MakeCanvas(const std::string& name = "Canvas", int sortingOrder = 0) {
+  SceneObject* o = SceneObject::Create(name);
+  o->AddComponent<RectTransform>();
+  Canvas* c = o->AddComponent<Canvas>();
+  c->sortingOrder = sortingOrder;
+  o->AddComponent<CanvasScaler>();
+  return o;
+}
+
+// A UI object centred on its parent's centre plus `position`, of `size`.
+inline SceneObject* MakeRect(const std::string& name, SceneObject* parent, Vector2 position,
+                             Vector2 size) {
+  SceneObject* o = SceneObject::Create(name, parent);
+  RectTransform* rt = o->AddComponent<RectTransform>();
+  rt->sizeDelta = size;
+  rt->SetAnchoredPosition(position);
+  return o;
+}
+
+inline Image* MakeImage(const std::string& name, SceneObject* parent, Vector2 position,
+                        Vector2 size, Color color = Color::white()) {
+  Image* img = MakeRect(name, parent, position, size)->AddComponent<Image>();
+  img->color = color;
+  return img;
+}
+
+// A full-screen see-through image: swallows every touch while it takes hits.
+inline Image* MakeFullScreen(const std::string& name, SceneObject* parent) {
+  SceneObject* o = SceneObject::Create(name, parent);
+  o->AddComponent<RectTransform>()->Stretch();
+  Image* img = o->AddComponent<Image>();
+  img->color = Color::clear();
+  return img;
+}
+
+inline Vector2 ScreenPointOf(TestApp& app, SceneObject* o) {
+  Vector2 p;
+  app.engine().ScreenPointOf(*o, p);
+  return p;
+}
+
+// Down in one frame, up in the next.
+inline void Tap(TestApp& app, Vector2 at, int pointerId = 0) {
+  app.engine().input().PointerDown(at, pointerId);
+  app.Frames(1);
+  app.engine().input().PointerUp(at, pointerId);
+  app.Frames(1);
+}
+
+}  // namespace gb::testing
