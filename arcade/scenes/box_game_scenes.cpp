@@ -1,0 +1,100 @@
+// First versions of the box games' scenes: each holds the box's bridge on "Main Camera" and
+// the objects that the bridge's rewards and back request address. The games fill them later.
+#include "arcade/hop/player.h"
+#include "arcade/knife/game_play_manager.h"
+#include "arcade/knife/general_function.h"
+#include "arcade/pole_bridge/home_panel_view.h"
+#include "arcade/snake/player_movment.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "launcher/scenes/scene_kit.h"
+#include "launcher/service_hop.h"
+
+namespace arcade {
+
+namespace {
+
+using launcher::SceneKit;
+
+SceneObject* Start(const char* title) {
+  SceneKit::MainCamera()->AddComponent<launcher::Service_hop>();
+  SceneObject* canvas = SceneKit::ScreenCanvas();
+  SceneKit::Picture("Background", canvas, {0, 0}, {1080, 1920}, Color(0.15f, 0.2f, 0.35f, 1));
+  SceneKit::Label("Title", canvas, {0, 700}, {900, 140}, title, 72);
+  return canvas;
+}
+
+SceneObject* Panel(const char* name, SceneObject* parent, bool shown) {
+  SceneObject* o =
+      SceneKit::Picture(name, parent, {0, 0}, {800, 800}, Color(0.9f, 0.9f, 0.9f, 0.9f))
+          ->gameObject();
+  o->SetActive(shown);
+  return o;
+}
+
+void BuildStartHop() {
+  Start("Hop");
+}
+
+void BuildHopHop() {
+  SceneObject* canvas = Start("HopHop");
+  auto* player = SceneObject::Create("Player")->AddComponent<Player>();
+  player->TotalScoreText = SceneKit::Label("TotalScoreText", canvas, {0, 500}, {400, 100}, "0");
+  player->RankPanel = Panel("RankPanel", canvas, false);
+  player->RelifePanel = Panel("RelifePanel", canvas, false);
+}
+
+SceneObject* AppleLabel(SceneObject* canvas) {
+  auto* labels = SceneObject::Create("GeneralFunction")->AddComponent<GeneralFunction>();
+  labels->appleLbl = SceneKit::Label("appleLbl", canvas, {300, 820}, {300, 100}, "0");
+  labels->UpdateApple();
+  return labels->gameObject();
+}
+
+void BuildHome2() {
+  AppleLabel(Start("Knife"));
+}
+
+void BuildGame2() {
+  SceneObject* canvas = Start("Knife game");
+  AppleLabel(canvas);
+  auto* play = SceneObject::Create("GamePlayManager")->AddComponent<GamePlayManager>();
+  play->adsShowView = Panel("adsShowView", canvas, false);
+}
+
+void BuildGame3() {
+  Start("Pole bridge");
+  SceneObject* root = SceneObject::Create("UI Root");
+  SceneObject* anchor = SceneObject::Create("Anchor", SceneObject::Create("Camera", root));
+  SceneObject::Create("Panel - Home", anchor)->AddComponent<HomePanelView>();
+}
+
+void BuildGame4() {
+  SceneObject* canvas = Start("Snake");
+  auto* snake = SceneObject::Create("PlayerManager")->AddComponent<PlayerMovment>();
+  snake->_StartMainMenu = Panel("MainMenu", canvas, true);
+  snake->_Relife = Panel("Relife", canvas, false);
+  snake->_GameOver = Panel("GameOver", canvas, false);
+  snake->_CoinText = {
+      SceneKit::Label("CoinText", snake->_StartMainMenu.get(), {0, 300}, {500, 100}, ""),
+      SceneKit::Label("CoinTextOnOver", snake->_GameOver.get(), {0, 300}, {500, 100}, "")};
+  snake->_UpdateCoin();
+}
+
+void BuildGame5() {
+  Start("Stack");
+  SceneObject* gui = SceneKit::ScreenCanvas("GUI");
+  Panel("MainMenuGui", gui, true);
+}
+
+}  // namespace
+
+GB_SCENE("StartHop", 91, &BuildStartHop);
+GB_SCENE("HopHop", 92, &BuildHopHop);
+GB_SCENE("Home2", 93, &BuildHome2);
+GB_SCENE("Game2", 94, &BuildGame2);
+GB_SCENE("Game3", 95, &BuildGame3);
+GB_SCENE("Game4", 96, &BuildGame4);
+GB_SCENE("Game5", 97, &BuildGame5);
+
+}  // namespace arcade

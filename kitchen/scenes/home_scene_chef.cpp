@@ -1,0 +1,50 @@
+// Scene data of the kitchen game's home screen, first version: the bridge, the menu shell with
+// the way back to the launcher, and the sound and music switches. The kept objects come from
+// the splash.
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "kitchen/shell/menu_manager.h"
+#include "launcher/scenes/scene_kit.h"
+#include "launcher/service_chef.h"
+#include "launcher/sound_settings_chef.h"
+
+namespace kitchen {
+
+namespace {
+
+void BuildHomeSceneChef() {
+  using launcher::SceneKit;
+  SceneKit::MainCamera()->AddComponent<launcher::Service_chef>();
+  SceneObject* canvas = SceneKit::ScreenCanvas();
+  canvas->AddComponent<MenuManager>();
+  SceneKit::Picture("Background", canvas, {0, 0}, {1080, 1920}, Color(0.95f, 0.85f, 0.7f, 1));
+  SceneKit::Label("Title", canvas, {0, 500}, {900, 160}, "Kitchen", 96);
+
+  Button* soundButton = SceneKit::MakeButton("SoundSettings", canvas, {400, 820}, {160, 160},
+                                             Color(0.9f, 0.9f, 0.9f, 1), nullptr, "");
+  SceneObject* switches = soundButton->gameObject();
+  auto* settings = switches->AddComponent<launcher::SoundSettings_chef>();
+  soundButton->onClick.AddPersistentListener(settings, "SoundOnOff");
+  SceneKit::Picture("SoundOn", switches, {0, 0}, {120, 120}, Color(0.3f, 0.7f, 0.3f, 1))
+      ->raycastTarget = false;
+  Image* off =
+      SceneKit::Picture("SoundOff", switches, {0, 0}, {120, 120}, Color(0.8f, 0.2f, 0.2f, 1));
+  off->raycastTarget = false;
+  off->SetEnabled(false);
+
+  Button* musicButton = SceneKit::MakeButton("MusicButton", canvas, {200, 820}, {160, 160},
+                                             Color(0.9f, 0.9f, 0.9f, 1), switches, "MusicOnOff");
+  Image* musicOff = SceneKit::Picture("MusicOnOff", musicButton->gameObject(), {0, 0}, {120, 20},
+                                      Color(0.8f, 0.2f, 0.2f, 1));
+  musicOff->raycastTarget = false;
+  musicOff->SetEnabled(false);
+
+  SceneKit::MakeButton("BackBtn", canvas, {-400, 820}, {160, 160}, Color(0.4f, 0.4f, 0.8f, 1),
+                       canvas, "BackGame1");
+}
+
+}  // namespace
+
+GB_SCENE("HomeScene_chef", 60, &BuildHomeSceneChef);
+
+}  // namespace kitchen

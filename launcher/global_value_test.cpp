@@ -1,0 +1,146 @@
+#include "launcher/global_value.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "arcade/knife/general_function.h"
+#include "engine/testing/test_app.h"
+#include "engine/ui/text.h"
+#include "launcher/player_prefs_extend.h"
+
+namespace launcher {
+namespace {
+
+struct GlobalValueTest : ::testing::Test {
+  SceneRegistry scenes;
+  std::unique_ptr<gb::testing::TestApp> app;
+  void SetUp() override {
+    scenes.Register("Empty", 0, [] {});
+    scenes.Register("Knife", 1, [] {
+      auto* labels =
+          SceneObject::Create("GeneralFunction")->AddComponent<arcade::GeneralFunction>();
+      labels->appleLbl = SceneObject::Create("appleLbl")->AddComponent<Text>();
+    });
+    app = std::make_unique<gb::testing::TestApp>(&scenes);
+    app->Start();
+  }
+};
+
+TEST_F(GlobalValueTest, HostFlagsStoreTheirDefaultWhenFirstRead) {
+  EXPECT_EQ(GlobalValue::UITpyeAppear(), 1);
+  EXPECT_EQ(GlobalValue::VideoAppear(), 0);
+  EXPECT_EQ(GlobalValue::CommentAppear(), 0);
+  EXPECT_EQ(PlayerPrefs::GetInt("uiTpyeAppear", -1), 1);
+  EXPECT_EQ(PlayerPrefs::GetInt("videoAppear", -1), 0);
+  EXPECT_EQ(PlayerPrefs::GetInt("commentAppear", -1), 0);
+  // The other values read their default and leave the store alone.
+  EXPECT_EQ(GlobalValue::GetNoTest_BL(), 100);
+  EXPECT_EQ(GlobalValue::GetShowAdsLevel(), 0);
+  EXPECT_EQ(GlobalValue::Apple(), 0);
+  EXPECT_EQ(GlobalValue::SevenDayValue(), 0);
+  EXPECT_FALSE(GlobalValue::AllSoundPlay());
+  for (const char* key :
+       {"getNoTest_BL", "getShowAdsLevel", "apple", "sevenDayValue", "allSoundPlay"})
+    EXPECT_FALSE(PlayerPrefs::HasKey(key)) << key;
+}
+
+TEST_F(GlobalValueTest, WritesGoToTheirKeysAtOnce) {
+  GlobalValue::UITpyeAppear = 2;
+  GlobalValue::VideoAppear = 1;
+  GlobalValue::CommentAppear = 1;
+  GlobalValue::GetNoTest_BL = 40;
+  GlobalValue::GetShowAdsLevel = 3;
+  GlobalValue::AllSoundPlay = true;
+  EXPECT_EQ(PlayerPrefs::GetInt("uiTpyeAppear"), 2);
+  EXPECT_EQ(PlayerPrefs::GetInt("videoAppear"), 1);
+  EXPECT_EQ(PlayerPrefs::GetInt("commentAppear"), 1);
+  EXPECT_EQ(PlayerPrefs::GetInt("getNoTest_BL"), 40);
+  EXPECT_EQ(PlayerPrefs::GetInt("getShowAdsLevel"), 3);
+  EXPECT_EQ(PlayerPrefs::GetInt("allSoundPlay"), 1);
+  GlobalValue::AllSoundPlay = false;
+  EXPECT_EQ(PlayerPrefs::GetInt("allSoundPlay", -1), 0);
+}
+
+TEST_F(GlobalValueTest, OnlyAStoredOneReadsAsSoundOn) {
+  for (auto [stored, on] :
+       {std::pair{1, true}, std::pair{2, false}, std::pair{0, false}, std::pair{-1, false}}) {
+    PlayerPrefs::SetInt("allSoundPlay", stored);
+    EXPECT_EQ(GlobalValue::AllSoundPlay(), on) << stored;
+  }
+}
+
+TEST_F(GlobalValueTest, AppleShowsInTheKnifeLabelOnlyWhileItsHolderExists) {
+  GlobalValue::Apple = 5;  // no holder: only stored
+  EXPECT_EQ(PlayerPrefs::GetInt("apple"), 5);
+  SceneManager::LoadScene("Knife");
+  app->Frames(1);
+  auto* label = SceneObject::Find("appleLbl")->GetComponent<Text>();
+  GlobalValue::Apple += 100;
+  EXPECT_EQ(PlayerPrefs::GetInt("apple"), 105);
+  EXPECT_EQ(label->text, "105");
+}
+
+// Mend: a stored row that does not convert or has another length must not stop a holder.
+TEST_F(GlobalValueTest, FlagRowLoadsAsTenFlagsWhateverIsStored) {
+  struct Case {
+    const char* stored;  // nullptr: absent
+    std::vector<int> loaded;
+    bool logged;
+  };
+  const Case cases[] = {
+      {nullptr, std::vector<int>(10, 0), false},
+      {"0|1|0|0|0|0|1|0|0|0", {0, 1, 0, 0, 0, 0, 1, 0, 0, 0}, false},
+      {"1|0|1", {1, 0, 1, 0, 0, 0, 0, 0, 0, 0}, true},
+      {"0|0|0|0|0|0|1|0|0|0|1|1", {0, 0, 0, 0, 0, 0, 1, 0, 0, 0}, true},
+      {"garbage", std::vector<int>(10, 0), true},
+      {"", std::vector<int>(10, 0), true},
+      {"1||1", std::vector<int>(10, 0), true},
+  };
+  for (const Case& c : cases) {
+    PlayerPrefs::DeleteKey("TheRecordNumber");
+    if (c.stored) PlayerPrefs::SetString("TheRecordNumber", c.stored);
+    app->engine().log().Clear();
+    GlobalValue::LoadTheRecordNumber();
+    EXPECT_EQ(GlobalValue::TheRecordNumber.get(), c.loaded) << (c.stored ? c.stored : "absent");
+    EXPECT_EQ(app->Logged("TheRecordNumber: stored"), c.logged) << (c.stored ? c.stored : "absent");
+    // Reading never writes.
+    EXPECT_EQ(PlayerPrefs::HasKey("TheRecordNumber"), c.stored != nullptr);
+  }
+}
+
+TEST_F(GlobalValueTest, SettingASlotStoresTheWholeRow) {
+  PlayerPrefs::SetString("TheRecordNumber", "1|1");
+  GlobalValue::LoadTheRecordNumber();
+  GlobalValue::SetTheRecordNumberSlot(6, 1);
+  EXPECT_EQ(PlayerPrefs::GetString("TheRecordNumber"), "1|1|0|0|0|0|1|0|0|0");
+}
+
+TEST_F(GlobalValueTest, DrawTimesReadBackWhatWasStored) {
+  PlayerPrefs::SetString("LastChoujiangTime", "2024/03/14 17:06:07");
+  GlobalValue::ReadLastChoujiangTime();
+  EXPECT_EQ(GlobalValue::DateText(GlobalValue::LastChoujiangTime.get()), "2024/03/14 17:06:07");
+  EXPECT_TRUE(app->Logged("读取上次抽奖时间：2024/03/14 17:06:07"));
+
+  PlayerPrefs::SetString("LastAutoOpenChoujiangTime", "not a date");
+  GlobalValue::Clock::time_point before = GlobalValue::LastAutoOpenChoujiangTime.get();
+  GlobalValue::ReadLastAutoOpenChoujiangTime();
+  EXPECT_TRUE(app->Logged("bug"));
+  EXPECT_EQ(GlobalValue::LastAutoOpenChoujiangTime.get(), before);
+
+  GlobalValue::RefreshLastChoujiangTime();
+  EXPECT_EQ(PlayerPrefs::GetString("LastChoujiangTime"), "2024/03/14 17:06:07");
+  EXPECT_TRUE(app->Logged("保存抽奖时间：2024/03/14 17:06:07"));
+}
+
+TEST_F(GlobalValueTest, AnAbsentDrawTimeIsSetAndStored) {
+  GlobalValue::ReadLastChoujiangTime();
+  std::string stored = PlayerPrefs::GetString("LastChoujiangTime");
+  GlobalValue::Clock::time_point parsed;
+  ASSERT_TRUE(GlobalValue::ParseDate(stored, parsed)) << stored;
+  EXPECT_EQ(stored, GlobalValue::DateText(GlobalValue::LastChoujiangTime.get()));
+  EXPECT_TRUE(app->Logged("保存抽奖时间：" + stored));
+}
+
+}  // namespace
+}  // namespace launcher

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "engine/engine.h"
+
+namespace gb {
+class AudioSource;
+class Button;
+class Image;
+class Text;
+}  // namespace gb
+
+namespace launcher {
+using namespace gb;
+
+// Small builders for scene data: the main camera, a screen canvas and placeholder UI (solid
+// shapes). Positions and sizes are canvas units (screen pixels) from the parent's centre.
+class SceneKit {
+ public:
+  // "Main Camera", tagged "MainCamera", with a camera.
+  static SceneObject* MainCamera();
+  // A root canvas over the whole screen.
+  static SceneObject* ScreenCanvas(const std::string& name = "Canvas");
+  // A UI object: a rect transform at `pos` with `size`.
+  static SceneObject* UIObject(const std::string& name, SceneObject* parent, Vector2 pos,
+                               Vector2 size);
+  // A solid picture.
+  static Image* Picture(const std::string& name, SceneObject* parent, Vector2 pos, Vector2 size,
+                        Color color);
+  // A solid button whose click calls `method` on `target` (a scene-data binding).
+  static Button* MakeButton(const std::string& name, SceneObject* parent, Vector2 pos, Vector2 size,
+                            Color color, SceneObject* target, const std::string& method);
+  static Text* Label(const std::string& name, SceneObject* parent, Vector2 pos, Vector2 size,
+                     const std::string& text, int fontSize = 40);
+  // A child "name" with an audio source playing a placeholder clip of that name.
+  static AudioSource* Sound(SceneObject* parent, const std::string& name, float length,
+                            bool loop = false);
+};
+
+}  // namespace launcher

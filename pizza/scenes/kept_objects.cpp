@@ -1,0 +1,79 @@
+#include "pizza/scenes/kept_objects.h"
+
+#include <memory>
+
+#include "launcher/ads_manager_crust.h"
+#include "launcher/scenes/scene_kit.h"
+#include "pizza/frame/game_menager_crust.h"
+#include "pizza/frame/sound_manager_crust.h"
+
+namespace pizza {
+
+namespace {
+
+// The catalogue assets: loaded once per app run and changed in memory by the unlocks.
+Static<std::shared_ptr<Toppings>> toppingsAsset;
+Static<std::shared_ptr<Cheeses>> cheesesAsset;
+Static<std::shared_ptr<Seasonings>> seasoningsAsset;
+
+std::shared_ptr<Topping> MakeTopping(const char* name, const char* category, bool locked) {
+  auto t = std::make_shared<Topping>();
+  t->name = name;
+  t->categoryName = category;
+  t->video_unlocked = locked;
+  return t;
+}
+
+void LoadCatalogues() {
+  if (!toppingsAsset.get()) {
+    auto toppings = std::make_shared<Toppings>();
+    toppings->toppingsCatgegories = {
+        {"蛋肉", {MakeTopping("Salami", "蛋肉", false), MakeTopping("Bacon", "蛋肉", true)}},
+        {"蔬果", {MakeTopping("Olive", "蔬果", false), MakeTopping("Mushroom", "蔬果", true)}},
+        {"海鲜", {MakeTopping("Shrimp", "海鲜", false), MakeTopping("Tuna", "海鲜", true)}},
+    };
+    toppingsAsset = toppings;
+  }
+  if (!cheesesAsset.get()) {
+    auto cheeses = std::make_shared<Cheeses>();
+    for (auto [name, locked] : {std::pair{"Mozzarella", false}, std::pair{"Cheddar", true}}) {
+      auto c = std::make_shared<Cheese>();
+      c->name = name;
+      c->video_unlocked = locked;
+      cheeses->cheeses.push_back(c);
+    }
+    cheesesAsset = cheeses;
+  }
+  if (!seasoningsAsset.get()) {
+    auto seasonings = std::make_shared<Seasonings>();
+    for (auto [name, locked] : {std::pair{"Oregano", false}, std::pair{"Chili", true}}) {
+      auto s = std::make_shared<Seasoning>();
+      s->name = name;
+      s->video_locked = locked;
+      seasonings->seasonings.push_back(s);
+    }
+    seasoningsAsset = seasonings;
+  }
+}
+
+}  // namespace
+
+void BuildKeptObjects() {
+  using launcher::SceneKit;
+  SceneObject* soundObject = SceneObject::Create("SoundManager_crust");
+  auto* sound = soundObject->AddComponent<SoundManager_crust>();
+  sound->buttonClick = SceneKit::Sound(soundObject, "buttonClick", 0.2f);
+  sound->buttonClick2 = SceneKit::Sound(soundObject, "buttonClick2", 0.2f);
+  sound->menuMusic = SceneKit::Sound(soundObject, "menuMusic", 60, true);
+  sound->gameplayMusic = SceneKit::Sound(soundObject, "gameplayMusic", 60, true);
+
+  LoadCatalogues();
+  auto* manager = SceneObject::Create("GameMenager_crust")->AddComponent<GameMenager_crust>();
+  manager->toppings = toppingsAsset.get();
+  manager->cheeses = cheesesAsset.get();
+  manager->seasonings = seasoningsAsset.get();
+
+  SceneObject::Create("AdsManager_crust")->AddComponent<launcher::AdsManager_crust>();
+}
+
+}  // namespace pizza
