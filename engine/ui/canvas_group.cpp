@@ -4,7 +4,21 @@ namespace gb {
 
 GB_DEFINE_CLASS(CanvasGroup) {}
 
-bool CanvasGroup::IsRaycastLocationValid(Vector2, Camera*) const { return blocksRaycasts; }
+bool CanvasGroup::IsRaycastLocationValid(Vector2, Camera*) const {
+  return blocksRaycasts;
+}
+
+bool CanvasGroup::GetAnimFloat(std::string_view property, float& value) const {
+  if (property != "alpha") return false;
+  value = alpha;
+  return true;
+}
+
+bool CanvasGroup::SetAnimFloat(std::string_view property, float value) {
+  if (property != "alpha") return false;
+  alpha = value;
+  return true;
+}
 
 float CanvasGroup::AlphaAt(const SceneObject* object) {
   float a = 1;

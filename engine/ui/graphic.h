@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/color_target.h"
 #include "engine/core/component.h"
 #include "engine/math/color.h"
 #include "engine/math/vector2.h"
@@ -15,7 +16,7 @@ class Texture;
 // Base of everything drawn on a canvas. The base graphic draws its rectangle in its colour;
 // derived graphics fill the mesh themselves. A graphic whose raycastTarget is set takes
 // pointer hits over its rectangle while it is enabled and active, whatever its alpha.
-class Graphic : public Component {
+class Graphic : public Component, public IColorTarget {
   GB_CLASS(Graphic, Component)
  public:
   Color color = Color::white();
@@ -28,6 +29,9 @@ class Graphic : public Component {
   Canvas* canvas() const;
   // Colour alpha × tint alpha × the alphas of the canvas groups above.
   float EffectiveAlpha() const;
+  // Colour curves of clips drive `color`.
+  Color GetAnimColor() const override { return color; }
+  void SetAnimColor(const Color& c) override { color = c; }
 
   // The mesh, in local space. The default is the rectangle in the graphic's colour.
   virtual void OnPopulateMesh(VertexHelper& vh) const;
