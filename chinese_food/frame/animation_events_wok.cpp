@@ -1,9 +1,9 @@
 #include "chinese_food/frame/animation_events_wok.h"
 
-#include <vector>
-
+#include "chinese_food/frame/drag_item.h"
 #include "chinese_food/frame/level_transition_wok.h"
 #include "chinese_food/frame/sound_manager_wok.h"
+#include "engine/particles/particle_system.h"
 
 GB_DEFINE_CLASS(AnimationEvents_wok) {
   m.Method("AnimEventHideSceneAnimStarted", &AnimationEvents_wok::AnimEventHideSceneAnimStarted);
@@ -34,14 +34,6 @@ void ToMainCamera(const char* message, const gb::MethodArg& arg = {}) {
     gb::Debug::LogError(std::string("SendMessage ") + message + " has no receiver!");
 }
 
-// The first component of a class on the object or below it, in hierarchy order.
-gb::Component* FindInSubtree(gb::SceneObject* o, const char* className) {
-  if (gb::Component* c = o->GetComponent(className)) return c;
-  for (gb::SceneObject* child : o->children())
-    if (gb::Component* c = FindInSubtree(child, className)) return c;
-  return nullptr;
-}
-
 }  // namespace
 
 void AnimationEvents_wok::AnimEventHideSceneAnimStarted() {
@@ -58,14 +50,12 @@ void AnimationEvents_wok::CleaningAnimationFinished() {
 }
 
 void AnimationEvents_wok::StartParticles() {
-  if (gb::Component* ps = FindInSubtree(gameObject(), "ParticleSystem"))
-    gb::Engine::current()->InvokeMethod(*ps, "Play", {});
+  if (auto* ps = gameObject()->GetComponentInChildren<gb::ParticleSystem>()) ps->Play();
 }
 
 void AnimationEvents_wok::DoughCutterAnimEnd() {
-  gb::SceneObject* p = gameObject()->parent();
-  gb::Component* item = gb::Checked(p, "parent")->GetComponent("DragItem");
-  gb::Engine::current()->InvokeMethod(*gb::Checked(item, "DragItem"), "CutDough", {});
+  gb::SceneObject* p = gb::Checked(gameObject()->parent(), "parent");
+  gb::Checked(p->GetComponent<DragItem>(), "DragItem")->CutDough();
 }
 
 void AnimationEvents_wok::NooldesMachineStopSound() {
