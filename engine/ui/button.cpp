@@ -4,7 +4,9 @@
 
 namespace gb {
 
-GB_DEFINE_CLASS(Button) { m.Method("Press", &Button::Press); }
+GB_DEFINE_CLASS(Button) {
+  m.Method("Press", &Button::Press);
+}
 
 void Button::OnPointerClick(PointerEventData& eventData) {
   if (eventData.button != PointerEventData::InputButton::Left) return;

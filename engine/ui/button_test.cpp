@@ -35,7 +35,9 @@ class Bystander : public Component {
  public:
   void Clicked() { calls.push_back("Bystander Clicked"); }
 };
-GB_DEFINE_CLASS(Bystander) { m.Method("Clicked", &Bystander::Clicked); }
+GB_DEFINE_CLASS(Bystander) {
+  m.Method("Clicked", &Bystander::Clicked);
+}
 
 using testing::MakeCanvas;
 using testing::MakeImage;
@@ -54,7 +56,8 @@ struct ButtonTest : ::testing::Test {
       cam->AddComponent<Bystander>();
       cam->AddComponent<Controller>();
       SceneObject* canvas = MakeCanvas();
-      Button* b = MakeImage("Play", canvas, {0, 0}, {300, 120})->gameObject()->AddComponent<Button>();
+      Button* b =
+          MakeImage("Play", canvas, {0, 0}, {300, 120})->gameObject()->AddComponent<Button>();
       b->onClick.AddPersistentListener(cam, "Clicked", {}, "Controller");
       b->onClick.AddPersistentListener(cam, "Say", std::string("hi"));
       b->onClick.AddPersistentListener(cam->GetComponent<Controller>(), "Count", 3);
@@ -142,7 +145,9 @@ TEST_F(ButtonTest, PointerEventButtonRaisesDownAndUp) {
   SceneRegistry s;
   s.Register("S", 0, [] {
     SceneObject* canvas = MakeCanvas();
-    auto* b = MakeImage("Arrow", canvas, {0, 0}, {100, 100})->gameObject()->AddComponent<PointerEventButton>();
+    auto* b = MakeImage("Arrow", canvas, {0, 0}, {100, 100})
+                  ->gameObject()
+                  ->AddComponent<PointerEventButton>();
     b->onDown.AddListener([] { calls.push_back("down"); });
     b->onUp.AddListener([] { calls.push_back("up"); });
     b->onClick.AddListener([] { calls.push_back("click"); });

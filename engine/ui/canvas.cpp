@@ -1,9 +1,9 @@
 #include "engine/ui/canvas.h"
 
 #include "engine/core/screen.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/render/camera.h"
 #include "engine/ui/ui_camera.h"
 
 namespace gb {
@@ -71,8 +71,7 @@ void Canvas::UpdateRootTransform() {
   transform().SetPosition(position);
   transform().SetRotation(rotation);
   transform().localScale = Vector3(sf * unit, sf * unit, sf * unit);
-  if (renderMode == RenderMode::ScreenSpaceOverlay || !worldCamera)
-    transform().localScale.z = 1;
+  if (renderMode == RenderMode::ScreenSpaceOverlay || !worldCamera) transform().localScale.z = 1;
 }
 
 }  // namespace gb

@@ -44,14 +44,15 @@ TEST_P(CanvasScalerTest, ScaleFactorForThePhoneReference) {
 using M = CanvasScaler::ScreenMatchMode;
 INSTANTIATE_TEST_SUITE_P(
     Table, CanvasScalerTest,
-    ::testing::Values(ScaleCase{"Reference", 1080, 1920, M::MatchWidthOrHeight, 0, 1},
-                      ScaleCase{"SmallerPhoneByWidth", 720, 1280, M::MatchWidthOrHeight, 0, 0.6667f},
-                      ScaleCase{"TallPhoneByWidth", 1080, 2340, M::MatchWidthOrHeight, 0, 1},
-                      ScaleCase{"TallPhoneByHeight", 1080, 2340, M::MatchWidthOrHeight, 1, 1.21875f},
-                      // Halfway in log space: sqrt(1 * 1.21875).
-                      ScaleCase{"TallPhoneHalfway", 1080, 2340, M::MatchWidthOrHeight, 0.5f, 1.10397f},
-                      ScaleCase{"TabletExpand", 1536, 2048, M::Expand, 0, 1.06667f},
-                      ScaleCase{"TabletShrink", 1536, 2048, M::Shrink, 0, 1.42222f}),
+    ::testing::Values(
+        ScaleCase{"Reference", 1080, 1920, M::MatchWidthOrHeight, 0, 1},
+        ScaleCase{"SmallerPhoneByWidth", 720, 1280, M::MatchWidthOrHeight, 0, 0.6667f},
+        ScaleCase{"TallPhoneByWidth", 1080, 2340, M::MatchWidthOrHeight, 0, 1},
+        ScaleCase{"TallPhoneByHeight", 1080, 2340, M::MatchWidthOrHeight, 1, 1.21875f},
+        // Halfway in log space: sqrt(1 * 1.21875).
+        ScaleCase{"TallPhoneHalfway", 1080, 2340, M::MatchWidthOrHeight, 0.5f, 1.10397f},
+        ScaleCase{"TabletExpand", 1536, 2048, M::Expand, 0, 1.06667f},
+        ScaleCase{"TabletShrink", 1536, 2048, M::Shrink, 0, 1.42222f}),
     [](const ::testing::TestParamInfo<ScaleCase>& i) { return i.param.name; });
 
 TEST(CanvasTest, OverlayCanvasFillsAnotherScreenAndTapsLandOnTheScaledLayout) {
@@ -185,7 +186,9 @@ TEST_P(UiScreenWorldTest, TapsReachCollidersAndCameraCanvasesThroughTheMainCamer
 INSTANTIATE_TEST_SUITE_P(Cameras, UiScreenWorldTest,
                          ::testing::Values(CameraCase{"Orthographic", true},
                                            CameraCase{"Perspective", false}),
-                         [](const ::testing::TestParamInfo<CameraCase>& i) { return i.param.name; });
+                         [](const ::testing::TestParamInfo<CameraCase>& i) {
+                           return i.param.name;
+                         });
 
 }  // namespace
 }  // namespace gb

@@ -161,7 +161,8 @@ bool EventSystemModule::RaycastColliders2D(Vector2 screen, RaycastResult& out) {
     if (t < 0) return false;
     p = ray.GetPoint(t);
   }
-  auto hits = Physics2D::OverlapPointAll({p.x, p.y}, Physics2D::DefaultRaycastLayers & cam->cullingMask);
+  auto hits =
+      Physics2D::OverlapPointAll({p.x, p.y}, Physics2D::DefaultRaycastLayers & cam->cullingMask);
   if (hits.empty()) return false;
   Collider2D* c = hits.front();
   out.gameObject = c->gameObject();
@@ -254,8 +255,8 @@ void EventSystemModule::ProcessPress(PointerEventData& data, bool pressed, bool 
     if (selected_.get() != selectable) selected_ = nullptr;
     if (data.pointerEnter.get() != over) HandlePointerExitAndEnter(data, over);
 
-    SceneObject* newPressed =
-        ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(over, data, &IPointerDownHandler::OnPointerDown);
+    SceneObject* newPressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
+        over, data, &IPointerDownHandler::OnPointerDown);
     if (!newPressed) newPressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
     float now = static_cast<float>(Engine::current()->time().realtime);
     if (newPressed && newPressed == data.lastPress.get() && now - data.clickTime < kDoubleClickTime)
@@ -276,7 +277,8 @@ void EventSystemModule::ProcessPress(PointerEventData& data, bool pressed, bool 
     SceneObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
     SceneObject* press = data.pointerPress.get();
     if (press && press == clickHandler && data.eligibleForClick)
-      ExecuteEvents::Execute<IPointerClickHandler>(press, data, &IPointerClickHandler::OnPointerClick);
+      ExecuteEvents::Execute<IPointerClickHandler>(press, data,
+                                                   &IPointerClickHandler::OnPointerClick);
     else if (data.pointerDrag && data.dragging)
       ExecuteEvents::ExecuteHierarchy<IDropHandler>(over, data, &IDropHandler::OnDrop);
     data.eligibleForClick = false;
@@ -328,7 +330,8 @@ void EventSystemModule::HandlePointerExitAndEnter(PointerEventData& data, SceneO
   if (!newEnter || !data.pointerEnter) {
     auto hovered = data.hovered;
     for (auto& h : hovered)
-      ExecuteEvents::Execute<IPointerExitHandler>(h.get(), data, &IPointerExitHandler::OnPointerExit);
+      ExecuteEvents::Execute<IPointerExitHandler>(h.get(), data,
+                                                  &IPointerExitHandler::OnPointerExit);
     data.hovered.clear();
     if (!newEnter) {
       data.pointerEnter = nullptr;
@@ -401,7 +404,8 @@ bool EventSystemModule::IsPointerOverGameObject(int pointerId) const {
   const PointerEventData* data = GetPointerData(pointerId);
   if (!data && pointerId == -1) {
     Engine* e = Engine::current();
-    if (const InputState::Pointer* p = e ? e->input().primary() : nullptr) data = GetPointerData(p->id);
+    if (const InputState::Pointer* p = e ? e->input().primary() : nullptr)
+      data = GetPointerData(p->id);
     if (!data && !pointers_.empty()) data = &pointers_.begin()->second;
   }
   return data && data->pointerCurrentRaycast.isValid() && data->pointerCurrentRaycast.isUI;

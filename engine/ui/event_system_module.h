@@ -53,7 +53,9 @@ class EventSystemModule : public EngineModule {
 
   // Replaces the collider hit test (e.g. to add 3D colliders); empty: 2D colliders only.
   using ColliderRaycaster = std::function<bool(Vector2 screen, RaycastResult& out)>;
-  void SetColliderRaycaster(ColliderRaycaster raycaster) { colliderRaycaster_ = std::move(raycaster); }
+  void SetColliderRaycaster(ColliderRaycaster raycaster) {
+    colliderRaycaster_ = std::move(raycaster);
+  }
   bool RaycastColliders(Vector2 screen, RaycastResult& out) const;
   // The default: 2D colliders under the point, through the main camera (nearest first).
   static bool RaycastColliders2D(Vector2 screen, RaycastResult& out);

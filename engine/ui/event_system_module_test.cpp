@@ -66,7 +66,9 @@ GB_DEFINE_CLASS(PointerLog) {}
 class ClickCounter : public Component {
   GB_CLASS(ClickCounter, Component)
  public:
-  void Awake() override { GetComponent<Button>()->onClick.AddListener([this] { ++clicks; }); }
+  void Awake() override {
+    GetComponent<Button>()->onClick.AddListener([this] { ++clicks; });
+  }
   void Update() override {
     if (Input::GetMouseButtonDown(0)) ++polledPresses;
   }
@@ -126,17 +128,25 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, UiBlockerTest,
     ::testing::Values(
         BlockerCase{"Blocks", [](SceneObject*) {}, false},
-        BlockerCase{"SeeThroughStillBlocks", [](SceneObject* b) { b->GetComponent<Image>()->color.a = 0; }, false},
-        BlockerCase{"GroupAlphaZeroStillBlocks", [](SceneObject* b) { b->GetComponent<CanvasGroup>()->alpha = 0; }, false},
-        BlockerCase{"GroupLetsRaysThrough", [](SceneObject* b) { b->GetComponent<CanvasGroup>()->blocksRaycasts = false; }, true},
-        BlockerCase{"DisabledGraphic", [](SceneObject* b) { b->GetComponent<Image>()->SetEnabled(false); }, true},
-        BlockerCase{"NoRaycastTarget", [](SceneObject* b) { b->GetComponent<Image>()->raycastTarget = false; }, true},
+        BlockerCase{"SeeThroughStillBlocks",
+                    [](SceneObject* b) { b->GetComponent<Image>()->color.a = 0; }, false},
+        BlockerCase{"GroupAlphaZeroStillBlocks",
+                    [](SceneObject* b) { b->GetComponent<CanvasGroup>()->alpha = 0; }, false},
+        BlockerCase{"GroupLetsRaysThrough",
+                    [](SceneObject* b) { b->GetComponent<CanvasGroup>()->blocksRaycasts = false; },
+                    true},
+        BlockerCase{"DisabledGraphic",
+                    [](SceneObject* b) { b->GetComponent<Image>()->SetEnabled(false); }, true},
+        BlockerCase{"NoRaycastTarget",
+                    [](SceneObject* b) { b->GetComponent<Image>()->raycastTarget = false; }, true},
         BlockerCase{"Inactive", [](SceneObject* b) { b->SetActive(false); }, true},
-        BlockerCase{"DisabledGroupIgnored", [](SceneObject* b) {
-          auto* g = b->GetComponent<CanvasGroup>();
-          g->blocksRaycasts = false;
-          g->SetEnabled(false);
-        }, false}),
+        BlockerCase{"DisabledGroupIgnored",
+                    [](SceneObject* b) {
+                      auto* g = b->GetComponent<CanvasGroup>();
+                      g->blocksRaycasts = false;
+                      g->SetEnabled(false);
+                    },
+                    false}),
     [](const ::testing::TestParamInfo<BlockerCase>& i) { return i.param.name; });
 
 // ---------------------------------------------------------------- top-most
@@ -222,19 +232,19 @@ TEST_F(UiEventSystemTest, DragPastTheThresholdBeginsAndDragsInTheSameFrameThenOn
   Vector2 at = ScreenPointOf(app, app.engine().Find("Item"));
   int f = Time::frameCount();
   in.PointerDown(at);
-  app.Frames(1);                        // f+1: down
+  app.Frames(1);  // f+1: down
   in.PointerMove(at + Vector2{4, 0});
-  app.Frames(1);                        // f+2: moved, under the threshold
+  app.Frames(1);  // f+2: moved, under the threshold
   in.PointerMove(at + Vector2{8, 0});
   in.PointerMove(at + Vector2{12, 0});  // two moves in one frame
   app.Frames(1);                        // f+3: past it: begin + one drag
   app.Frames(1);                        // f+4: still: nothing
   in.PointerMove(at + Vector2{80, 0});
-  app.Frames(1);                        // f+5: one drag
+  app.Frames(1);                         // f+5: one drag
   in.PointerMove(at + Vector2{400, 0});  // onto the target
-  app.Frames(1);                        // f+6: one drag
+  app.Frames(1);                         // f+6: one drag
   in.PointerUp(at + Vector2{400, 0});
-  app.Frames(1);                        // f+7: up, drop, end
+  app.Frames(1);  // f+7: up, drop, end
   auto n = [f](int k, const char* who, const char* what) {
     return std::to_string(f + k) + " " + who + " " + what;
   };
@@ -299,7 +309,8 @@ TEST_F(UiEventSystemTest, AnEventSystemObjectSetsTheThresholdAndSwitchedOffStops
   in.PointerUp({370, 960});
   app.Frames(1);
   auto j = Take();
-  EXPECT_NE(std::find_if(j.begin(), j.end(), [](auto& s) { return s.ends_with("Click"); }), j.end());
+  EXPECT_NE(std::find_if(j.begin(), j.end(), [](auto& s) { return s.ends_with("Click"); }),
+            j.end());
   EventSystem::current()->SetEnabled(false);
   EXPECT_EQ(EventSystem::current(), nullptr);
   Tap(app, {340, 960});

@@ -9,9 +9,13 @@ namespace gb {
 
 GB_DEFINE_CLASS(Graphic) {}
 
-RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const {
+  return GetComponent<RectTransform>();
+}
 
-Canvas* Graphic::canvas() const { return GetComponentInParent<Canvas>(); }
+Canvas* Graphic::canvas() const {
+  return GetComponentInParent<Canvas>();
+}
 
 float Graphic::EffectiveAlpha() const {
   return color.a * rendererColor.a * CanvasGroup::AlphaAt(gameObject());

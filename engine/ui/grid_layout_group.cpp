@@ -22,8 +22,8 @@ std::vector<RectTransform*> LayoutChildren(const SceneObject* o) {
 }
 
 void SetChildAlongAxis(RectTransform* rt, int axis, float pos, float size) {
-  rt->SetInsetAndSizeFromParentEdge(axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top,
-                                    pos, size);
+  rt->SetInsetAndSizeFromParentEdge(
+      axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top, pos, size);
 }
 
 }  // namespace
@@ -63,14 +63,14 @@ void GridLayoutGroup::SetLayout() {
   } else {
     cellCountX = cellSize.x + spacing.x <= 0
                      ? INT_MAX
-                     : std::max(1, static_cast<int>(std::floor((size.x - padding.horizontal() +
-                                                                spacing.x + 0.001f) /
-                                                               (cellSize.x + spacing.x))));
+                     : std::max(1, static_cast<int>(std::floor(
+                                       (size.x - padding.horizontal() + spacing.x + 0.001f) /
+                                       (cellSize.x + spacing.x))));
     cellCountY = cellSize.y + spacing.y <= 0
                      ? INT_MAX
-                     : std::max(1, static_cast<int>(std::floor((size.y - padding.vertical() +
-                                                                spacing.y + 0.001f) /
-                                                               (cellSize.y + spacing.y))));
+                     : std::max(1, static_cast<int>(std::floor(
+                                       (size.y - padding.vertical() + spacing.y + 0.001f) /
+                                       (cellSize.y + spacing.y))));
   }
   int cornerX = static_cast<int>(startCorner) % 2;
   int cornerY = static_cast<int>(startCorner) / 2;
@@ -78,11 +78,13 @@ void GridLayoutGroup::SetLayout() {
   if (startAxis == Axis::Horizontal) {
     cellsPerMainAxis = cellCountX;
     actualX = std::clamp(cellCountX, 1, n);
-    actualY = std::clamp(cellCountY, 1, static_cast<int>(std::ceil(n / static_cast<float>(cellsPerMainAxis))));
+    actualY = std::clamp(cellCountY, 1,
+                         static_cast<int>(std::ceil(n / static_cast<float>(cellsPerMainAxis))));
   } else {
     cellsPerMainAxis = cellCountY;
     actualY = std::clamp(cellCountY, 1, n);
-    actualX = std::clamp(cellCountX, 1, static_cast<int>(std::ceil(n / static_cast<float>(cellsPerMainAxis))));
+    actualX = std::clamp(cellCountX, 1,
+                         static_cast<int>(std::ceil(n / static_cast<float>(cellsPerMainAxis))));
   }
   Vector2 required{actualX * cellSize.x + (actualX - 1) * spacing.x,
                    actualY * cellSize.y + (actualY - 1) * spacing.y};

@@ -12,7 +12,9 @@ namespace gb {
 
 GB_DEFINE_CLASS(Image) {}
 
-const Texture* Image::mainTexture() const { return UISprite::TextureOf(sprite.get()); }
+const Texture* Image::mainTexture() const {
+  return UISprite::TextureOf(sprite.get());
+}
 
 void Image::SetNativeSize() {
   RectTransform* rt = rectTransform();
@@ -49,8 +51,10 @@ std::vector<Vector2> Sweep(Vector2 c, float start, float sweep) {
       if (ak > lo && ak < hi) angles.push_back(ak);
     }
   }
-  if (sweep >= 0) std::sort(angles.begin(), angles.end());
-  else std::sort(angles.begin(), angles.end(), std::greater<float>());
+  if (sweep >= 0)
+    std::sort(angles.begin(), angles.end());
+  else
+    std::sort(angles.begin(), angles.end(), std::greater<float>());
   std::vector<Vector2> points;
   for (float a : angles) points.push_back(OnSquare(c, a));
   return points;
@@ -92,12 +96,16 @@ void Image::OnPopulateMesh(VertexHelper& vh) const {
   if (f <= 0) return;
   switch (fillMethod) {
     case FillMethod::Horizontal:
-      if (fillOrigin == Right) quad({1 - f, 0}, {1, 1});
-      else quad({0, 0}, {f, 1});
+      if (fillOrigin == Right)
+        quad({1 - f, 0}, {1, 1});
+      else
+        quad({0, 0}, {f, 1});
       return;
     case FillMethod::Vertical:
-      if (fillOrigin == Top) quad({0, 1 - f}, {1, 1});
-      else quad({0, 0}, {1, f});
+      if (fillOrigin == Top)
+        quad({0, 1 - f}, {1, 1});
+      else
+        quad({0, 0}, {1, f});
       return;
     default:
       break;

@@ -27,7 +27,7 @@ class PointerEventData {
   Ref<SceneObject> pointerPress;     // the object that took the press (down or click handler)
   Ref<SceneObject> rawPointerPress;  // the object hit at the press
   Ref<SceneObject> lastPress;
-  Ref<SceneObject> pointerDrag;      // the object that takes the drag events
+  Ref<SceneObject> pointerDrag;  // the object that takes the drag events
   RaycastResult pointerCurrentRaycast;
   RaycastResult pointerPressRaycast;
   std::vector<Ref<SceneObject>> hovered;

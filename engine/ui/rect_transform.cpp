@@ -8,7 +8,9 @@ namespace gb {
 
 GB_DEFINE_CLASS(RectTransform) {}
 
-void RectTransform::Awake() { ResolveChain(); }
+void RectTransform::Awake() {
+  ResolveChain();
+}
 
 RectTransform* RectTransform::parentRect() const {
   SceneObject* p = gameObject() ? gameObject()->parent() : nullptr;

@@ -14,8 +14,8 @@ using testing::TestApp;
 struct RectCase {
   const char* name;
   Vector2 anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition;
-  Rect expectedRect;            // local
-  Vector2 worldMin, worldMax;   // bottom-left and top-right corners in screen pixels
+  Rect expectedRect;           // local
+  Vector2 worldMin, worldMax;  // bottom-left and top-right corners in screen pixels
   Vector2 offsetMin, offsetMax;
 };
 
@@ -48,20 +48,63 @@ TEST_P(RectTransformTest, AnchorsPivotAndSizePlaceTheRectangle) {
   EXPECT_EQ(rt->anchoredPosition(), c.anchoredPosition);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, RectTransformTest,
-    ::testing::Values(
-        RectCase{"Centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 50}, {0, 0},
-                 {-50, -25, 100, 50}, {490, 935}, {590, 985}, {-50, -25}, {50, 25}},
-        RectCase{"BottomLeft", {0, 0}, {0, 0}, {0, 0}, {200, 100}, {10, 20},
-                 {0, 0, 200, 100}, {10, 20}, {210, 120}, {10, 20}, {210, 120}},
-        RectCase{"StretchedWithMargins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-20, -40}, {0, 0},
-                 {-530, -940, 1060, 1880}, {10, 20}, {1070, 1900}, {10, 20}, {-10, -20}},
-        RectCase{"TopRightPivot", {1, 1}, {1, 1}, {1, 1}, {100, 100}, {-5, -5},
-                 {-100, -100, 100, 100}, {975, 1815}, {1075, 1915}, {-105, -105}, {-5, -5}},
-        RectCase{"HorizontalBandBottomPivot", {0.25f, 0.5f}, {0.75f, 0.5f}, {0.5f, 0}, {0, 60},
-                 {0, -30}, {-270, 0, 540, 60}, {270, 930}, {810, 990}, {0, -30}, {0, 30}}),
-    [](const ::testing::TestParamInfo<RectCase>& i) { return i.param.name; });
+INSTANTIATE_TEST_SUITE_P(Table, RectTransformTest,
+                         ::testing::Values(RectCase{"Centred",
+                                                    {0.5f, 0.5f},
+                                                    {0.5f, 0.5f},
+                                                    {0.5f, 0.5f},
+                                                    {100, 50},
+                                                    {0, 0},
+                                                    {-50, -25, 100, 50},
+                                                    {490, 935},
+                                                    {590, 985},
+                                                    {-50, -25},
+                                                    {50, 25}},
+                                           RectCase{"BottomLeft",
+                                                    {0, 0},
+                                                    {0, 0},
+                                                    {0, 0},
+                                                    {200, 100},
+                                                    {10, 20},
+                                                    {0, 0, 200, 100},
+                                                    {10, 20},
+                                                    {210, 120},
+                                                    {10, 20},
+                                                    {210, 120}},
+                                           RectCase{"StretchedWithMargins",
+                                                    {0, 0},
+                                                    {1, 1},
+                                                    {0.5f, 0.5f},
+                                                    {-20, -40},
+                                                    {0, 0},
+                                                    {-530, -940, 1060, 1880},
+                                                    {10, 20},
+                                                    {1070, 1900},
+                                                    {10, 20},
+                                                    {-10, -20}},
+                                           RectCase{"TopRightPivot",
+                                                    {1, 1},
+                                                    {1, 1},
+                                                    {1, 1},
+                                                    {100, 100},
+                                                    {-5, -5},
+                                                    {-100, -100, 100, 100},
+                                                    {975, 1815},
+                                                    {1075, 1915},
+                                                    {-105, -105},
+                                                    {-5, -5}},
+                                           RectCase{"HorizontalBandBottomPivot",
+                                                    {0.25f, 0.5f},
+                                                    {0.75f, 0.5f},
+                                                    {0.5f, 0},
+                                                    {0, 60},
+                                                    {0, -30},
+                                                    {-270, 0, 540, 60},
+                                                    {270, 930},
+                                                    {810, 990},
+                                                    {0, -30},
+                                                    {0, 30}}),
+                         [](const ::testing::TestParamInfo<RectCase>& i) { return i.param.name; });
 
 struct RectLayoutTest : ::testing::Test {
   SceneRegistry scenes;
@@ -70,7 +113,8 @@ struct RectLayoutTest : ::testing::Test {
       SceneObject* canvas = MakeCanvas();
       RectTransform* panel = SceneObject::Create("Panel", canvas)->AddComponent<RectTransform>();
       panel->sizeDelta = {400, 400};
-      RectTransform* child = SceneObject::Create("Child", panel->gameObject())->AddComponent<RectTransform>();
+      RectTransform* child =
+          SceneObject::Create("Child", panel->gameObject())->AddComponent<RectTransform>();
       child->anchorMin = child->anchorMax = {1, 1};
       child->sizeDelta = {50, 50};
       child->SetAnchoredPosition({-25, -25});
@@ -152,7 +196,8 @@ TEST_P(UiGridLayoutTest, ChildrenFillTheCellsInOrder) {
     g->constraintCount = c.count;
     g->childAlignment = c.alignment;
     for (int i = 0; i < 5; ++i)
-      SceneObject::Create("Item" + std::to_string(i), grid->gameObject())->AddComponent<RectTransform>();
+      SceneObject::Create("Item" + std::to_string(i), grid->gameObject())
+          ->AddComponent<RectTransform>();
     SceneObject::Create("Hidden", grid->gameObject())->AddComponent<RectTransform>();
     grid->gameObject()->FindChild("Hidden")->SetActive(false);
   });
@@ -176,17 +221,42 @@ INSTANTIATE_TEST_SUITE_P(
     Table, UiGridLayoutTest,
     ::testing::Values(
         // 400 wide: (400 - 5 + 10) / 110 = 3 columns.
-        GridCase{"Flexible", C::UpperLeft, A::Horizontal, K::Flexible, 0, TextAnchor::UpperLeft,
+        GridCase{"Flexible",
+                 C::UpperLeft,
+                 A::Horizontal,
+                 K::Flexible,
+                 0,
+                 TextAnchor::UpperLeft,
                  {{5, -7}, {115, -7}, {225, -7}, {5, -62}}},
-        GridCase{"TwoColumns", C::UpperLeft, A::Horizontal, K::FixedColumnCount, 2,
-                 TextAnchor::UpperLeft, {{5, -7}, {115, -7}, {5, -62}, {115, -62}}},
-        GridCase{"UpperRightStart", C::UpperRight, A::Horizontal, K::FixedColumnCount, 2,
-                 TextAnchor::UpperLeft, {{115, -7}, {5, -7}, {115, -62}, {5, -62}}},
-        GridCase{"VerticalAxis", C::UpperLeft, A::Vertical, K::FixedRowCount, 2,
-                 TextAnchor::UpperLeft, {{5, -7}, {5, -62}, {115, -7}, {115, -62}}},
+        GridCase{"TwoColumns",
+                 C::UpperLeft,
+                 A::Horizontal,
+                 K::FixedColumnCount,
+                 2,
+                 TextAnchor::UpperLeft,
+                 {{5, -7}, {115, -7}, {5, -62}, {115, -62}}},
+        GridCase{"UpperRightStart",
+                 C::UpperRight,
+                 A::Horizontal,
+                 K::FixedColumnCount,
+                 2,
+                 TextAnchor::UpperLeft,
+                 {{115, -7}, {5, -7}, {115, -62}, {5, -62}}},
+        GridCase{"VerticalAxis",
+                 C::UpperLeft,
+                 A::Vertical,
+                 K::FixedRowCount,
+                 2,
+                 TextAnchor::UpperLeft,
+                 {{5, -7}, {5, -62}, {115, -7}, {115, -62}}},
         // Two columns of 210 centred in 395 (after the left padding): 5 + 92.5.
-        GridCase{"Centred", C::UpperLeft, A::Horizontal, K::FixedColumnCount, 2,
-                 TextAnchor::UpperCenter, {{97.5f, -7}, {207.5f, -7}, {97.5f, -62}, {207.5f, -62}}}),
+        GridCase{"Centred",
+                 C::UpperLeft,
+                 A::Horizontal,
+                 K::FixedColumnCount,
+                 2,
+                 TextAnchor::UpperCenter,
+                 {{97.5f, -7}, {207.5f, -7}, {97.5f, -62}, {207.5f, -62}}}),
     [](const ::testing::TestParamInfo<GridCase>& i) { return i.param.name; });
 
 }  // namespace

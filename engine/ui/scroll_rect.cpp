@@ -68,16 +68,20 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
     mx.x += delta.x;
     float maxOffset = viewBounds_.xMax() - mx.x;
     float minOffset = viewBounds_.xMin() - mn.x;
-    if (minOffset < -0.001f) offset.x = minOffset;
-    else if (maxOffset > 0.001f) offset.x = maxOffset;
+    if (minOffset < -0.001f)
+      offset.x = minOffset;
+    else if (maxOffset > 0.001f)
+      offset.x = maxOffset;
   }
   if (vertical) {
     mn.y += delta.y;
     mx.y += delta.y;
     float maxOffset = viewBounds_.yMax() - mx.y;
     float minOffset = viewBounds_.yMin() - mn.y;
-    if (maxOffset > 0.001f) offset.y = maxOffset;
-    else if (minOffset < -0.001f) offset.y = minOffset;
+    if (maxOffset > 0.001f)
+      offset.y = maxOffset;
+    else if (minOffset < -0.001f)
+      offset.y = minOffset;
   }
   return offset;
 }
@@ -94,7 +98,9 @@ void ScrollRect::SetContentAnchoredPosition(Vector2 position) {
   }
 }
 
-void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { velocity = {}; }
+void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {
+  velocity = {};
+}
 
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
   if (eventData.button != PointerEventData::InputButton::Left || !isActiveAndEnabled()) return;
@@ -102,9 +108,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
   if (!view || !content) return;
   UpdateBounds();
   pointerStartLocalCursor_ = {};
-  RectTransformUtility::ScreenPointToLocalPointInRectangle(*view, eventData.position,
-                                                           eventData.pressEventCamera(),
-                                                           pointerStartLocalCursor_);
+  RectTransformUtility::ScreenPointToLocalPointInRectangle(
+      *view, eventData.position, eventData.pressEventCamera(), pointerStartLocalCursor_);
   contentStartPosition_ = content->anchoredPosition();
   dragging_ = true;
 }
@@ -194,7 +199,8 @@ void ScrollRect::LateUpdate() {
 
 float ScrollRect::horizontalNormalizedPosition() {
   UpdateBounds();
-  if (contentBounds_.width <= viewBounds_.width || Mathf::Approximately(contentBounds_.width, viewBounds_.width))
+  if (contentBounds_.width <= viewBounds_.width ||
+      Mathf::Approximately(contentBounds_.width, viewBounds_.width))
     return viewBounds_.xMin() > contentBounds_.xMin() ? 1.0f : 0.0f;
   return (viewBounds_.xMin() - contentBounds_.xMin()) / (contentBounds_.width - viewBounds_.width);
 }
@@ -204,11 +210,16 @@ float ScrollRect::verticalNormalizedPosition() {
   if (contentBounds_.height <= viewBounds_.height ||
       Mathf::Approximately(contentBounds_.height, viewBounds_.height))
     return viewBounds_.yMin() > contentBounds_.yMin() ? 1.0f : 0.0f;
-  return (viewBounds_.yMin() - contentBounds_.yMin()) / (contentBounds_.height - viewBounds_.height);
+  return (viewBounds_.yMin() - contentBounds_.yMin()) /
+         (contentBounds_.height - viewBounds_.height);
 }
 
-void ScrollRect::SetHorizontalNormalizedPosition(float value) { SetNormalizedPosition(value, 0); }
-void ScrollRect::SetVerticalNormalizedPosition(float value) { SetNormalizedPosition(value, 1); }
+void ScrollRect::SetHorizontalNormalizedPosition(float value) {
+  SetNormalizedPosition(value, 0);
+}
+void ScrollRect::SetVerticalNormalizedPosition(float value) {
+  SetNormalizedPosition(value, 1);
+}
 
 void ScrollRect::SetNormalizedPosition(float value, int axis) {
   RectTransform* c = content.get();

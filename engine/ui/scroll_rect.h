@@ -42,7 +42,9 @@ class ScrollRect : public Component,
   void SetHorizontalNormalizedPosition(float value);
   float verticalNormalizedPosition();
   void SetVerticalNormalizedPosition(float value);
-  Vector2 normalizedPosition() { return {horizontalNormalizedPosition(), verticalNormalizedPosition()}; }
+  Vector2 normalizedPosition() {
+    return {horizontalNormalizedPosition(), verticalNormalizedPosition()};
+  }
   void SetNormalizedPosition(Vector2 v) {
     SetHorizontalNormalizedPosition(v.x);
     SetVerticalNormalizedPosition(v.y);

@@ -15,7 +15,10 @@ using testing::MakeImage;
 using testing::TestApp;
 
 // An item of the strip that passes its drags on to the scroll view, as picker items do.
-class Forwarder : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class Forwarder : public Component,
+                  public IBeginDragHandler,
+                  public IDragHandler,
+                  public IEndDragHandler {
   GB_CLASS(Forwarder, Component)
  public:
   Ref<ScrollRect> scroll;
@@ -33,16 +36,21 @@ struct ScrollRectTest : ::testing::Test {
       Image* view = MakeImage("Scroll", canvas, {0, 0}, {400, 200});
       ScrollRect* sr = view->gameObject()->AddComponent<ScrollRect>();
       sr->vertical = false;
-      RectTransform* content = SceneObject::Create("Content", view->gameObject())->AddComponent<RectTransform>();
+      RectTransform* content =
+          SceneObject::Create("Content", view->gameObject())->AddComponent<RectTransform>();
       content->anchorMin = content->anchorMax = content->pivot = {0, 0.5f};
       content->sizeDelta = {1200, 200};
       content->SetAnchoredPosition({0, 0});
       sr->content = content;
       MakeImage("Item", content->gameObject(), {-500, 0}, {100, 100})
-          ->gameObject()->AddComponent<Forwarder>()->scroll = sr;
+          ->gameObject()
+          ->AddComponent<Forwarder>()
+          ->scroll = sr;
     });
   }
-  ScrollRect* scroll(TestApp& app) { return app.engine().Find("Scroll")->GetComponent<ScrollRect>(); }
+  ScrollRect* scroll(TestApp& app) {
+    return app.engine().Find("Scroll")->GetComponent<ScrollRect>();
+  }
   float contentX(TestApp& app) { return scroll(app)->content->anchoredPosition().x; }
   // Drags by `step` per frame for `frames` frames, starting at `from`, then lifts.
   void Drag(TestApp& app, Vector2 from, Vector2 step, int frames) {

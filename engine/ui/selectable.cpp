@@ -7,7 +7,9 @@
 
 namespace gb {
 
-GB_DEFINE_CLASS(Selectable) { m.Method("Select", &Selectable::Select); }
+GB_DEFINE_CLASS(Selectable) {
+  m.Method("Select", &Selectable::Select);
+}
 
 void Selectable::Awake() {
   if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
@@ -50,15 +52,20 @@ void Selectable::OnDisable() {
     g->rendererColor = Color::white();
 }
 
-void Selectable::LateUpdate() { ApplyTint(); }
+void Selectable::LateUpdate() {
+  ApplyTint();
+}
 
 void Selectable::ApplyTint() {
   Graphic* g = targetGraphic.get();
   if (!g || transition != Transition::ColorTint) return;
   Color c = colors.normalColor;
-  if (!IsInteractable()) c = colors.disabledColor;
-  else if (pressed_ && hovered_) c = colors.pressedColor;
-  else if (pressed_) c = colors.pressedColor;
+  if (!IsInteractable())
+    c = colors.disabledColor;
+  else if (pressed_ && hovered_)
+    c = colors.pressedColor;
+  else if (pressed_)
+    c = colors.pressedColor;
   g->rendererColor = c * colors.colorMultiplier;
   g->rendererColor.a = c.a;
 }

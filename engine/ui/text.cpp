@@ -49,7 +49,7 @@ void Text::OnPopulateMesh(VertexHelper& vh) const {
   float lineHeight = fontSize * lineSpacing;
   float blockHeight = lineHeight * lines.size();
   int a = static_cast<int>(alignment);
-  float hAlign = (a % 3) * 0.5f;        // 0 left, 0.5 centre, 1 right
+  float hAlign = (a % 3) * 0.5f;         // 0 left, 0.5 centre, 1 right
   float vAlign = 1.0f - (a / 3) * 0.5f;  // 1 upper, 0.5 middle, 0 lower
   float top = r.yMin() + (r.height - blockHeight) * vAlign + blockHeight;
   for (std::size_t li = 0; li < lines.size(); ++li) {

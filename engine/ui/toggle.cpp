@@ -6,10 +6,16 @@
 
 namespace gb {
 
-GB_DEFINE_CLASS(Toggle) { m.Method("SetIsOn", &Toggle::SetIsOn); }
+GB_DEFINE_CLASS(Toggle) {
+  m.Method("SetIsOn", &Toggle::SetIsOn);
+}
 
-void Toggle::SetIsOn(bool value) { Set(value, true); }
-void Toggle::SetIsOnWithoutNotify(bool value) { Set(value, false); }
+void Toggle::SetIsOn(bool value) {
+  Set(value, true);
+}
+void Toggle::SetIsOnWithoutNotify(bool value) {
+  Set(value, false);
+}
 
 void Toggle::Set(bool value, bool notify) {
   if (isOn_ == value) {

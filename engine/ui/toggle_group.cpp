@@ -24,13 +24,17 @@ void ToggleGroup::NotifyToggleOn(Toggle* toggle, bool sendCallback) {
     if (!other || other == toggle || !other->isOn()) continue;
     bool keep = allowSwitchOff;
     allowSwitchOff = true;  // let the others go off
-    if (sendCallback) other->SetIsOn(false);
-    else other->SetIsOnWithoutNotify(false);
+    if (sendCallback)
+      other->SetIsOn(false);
+    else
+      other->SetIsOnWithoutNotify(false);
     allowSwitchOff = keep;
   }
 }
 
-bool ToggleGroup::AnyTogglesOn() const { return !ActiveToggles().empty(); }
+bool ToggleGroup::AnyTogglesOn() const {
+  return !ActiveToggles().empty();
+}
 
 std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
   std::vector<Toggle*> out;
@@ -45,8 +49,10 @@ void ToggleGroup::SetAllTogglesOff(bool sendCallback) {
   auto list = toggles_;
   for (auto& t : list)
     if (Toggle* x = t.get()) {
-      if (sendCallback) x->SetIsOn(false);
-      else x->SetIsOnWithoutNotify(false);
+      if (sendCallback)
+        x->SetIsOn(false);
+      else
+        x->SetIsOnWithoutNotify(false);
     }
   allowSwitchOff = keep;
 }

@@ -18,7 +18,9 @@ class Settings : public Component {
  public:
   void SetMusic(bool on) { values.push_back(std::string("music ") + (on ? "on" : "off")); }
 };
-GB_DEFINE_CLASS(Settings) { m.Method("SetMusic", &Settings::SetMusic); }
+GB_DEFINE_CLASS(Settings) {
+  m.Method("SetMusic", &Settings::SetMusic);
+}
 
 using testing::MakeCanvas;
 using testing::MakeImage;
@@ -63,7 +65,8 @@ TEST(UiToggleTest, AGroupKeepsOneOn) {
     auto* group = canvas->AddComponent<ToggleGroup>();
     for (int i = 0; i < 3; ++i) {
       Toggle* t = MakeImage("T" + std::to_string(i), canvas, {-300.0f + 300 * i, 0}, {100, 100})
-                      ->gameObject()->AddComponent<Toggle>();
+                      ->gameObject()
+                      ->AddComponent<Toggle>();
       t->SetIsOnWithoutNotify(i == 0);
       t->SetGroup(group);
     }

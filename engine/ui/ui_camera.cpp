@@ -8,9 +8,13 @@
 
 namespace gb {
 
-Camera* UICamera::Get(const Ref<Camera>& camera) { return camera.get(); }
+Camera* UICamera::Get(const Ref<Camera>& camera) {
+  return camera.get();
+}
 
-Camera* UICamera::Main() { return Camera::main(); }
+Camera* UICamera::Main() {
+  return Camera::main();
+}
 
 bool UICamera::CanvasPlacement(const Canvas& canvas, Vector3& position, Quaternion& rotation,
                                float& unitsPerPixel) {

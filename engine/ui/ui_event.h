@@ -27,8 +27,9 @@ class UIEvent : public UIEventBase {
   ListenerId AddListener(T* owner, void (T::*method)(Args...)) {
     std::shared_ptr<LifeToken> life;
     if constexpr (std::is_base_of_v<Object, T>) life = owner->lifeToken();
-    return Push(owner, KeyOf(method),
-                [owner, method](Args... a) { (owner->*method)(a...); }, std::move(life));
+    return Push(
+        owner, KeyOf(method), [owner, method](Args... a) { (owner->*method)(a...); },
+        std::move(life));
   }
   void RemoveListener(ListenerId id) {
     for (auto it = runtime_.begin(); it != runtime_.end(); ++it)
@@ -79,7 +80,8 @@ class UIEvent : public UIEventBase {
   ListenerId Push(const void* owner, std::string key, std::function<void(Args...)> fn,
                   std::shared_ptr<LifeToken> life) {
     bool tied = static_cast<bool>(life);
-    runtime_.push_back(Listener{++nextId_, owner, std::move(key), std::move(fn), std::move(life), tied});
+    runtime_.push_back(
+        Listener{++nextId_, owner, std::move(key), std::move(fn), std::move(life), tied});
     return nextId_;
   }
   static MethodArg ToArg() { return {}; }

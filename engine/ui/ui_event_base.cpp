@@ -5,8 +5,8 @@
 
 namespace gb {
 
-void UIEventBase::AddPersistentListener(SceneObject* target, std::string method,
-                                        MethodArg argument, std::string className) {
+void UIEventBase::AddPersistentListener(SceneObject* target, std::string method, MethodArg argument,
+                                        std::string className) {
   PersistentCall c;
   c.target = target;
   c.className = std::move(className);
@@ -15,8 +15,7 @@ void UIEventBase::AddPersistentListener(SceneObject* target, std::string method,
   persistent_.push_back(std::move(c));
 }
 
-void UIEventBase::AddPersistentListener(Component* target, std::string method,
-                                        MethodArg argument) {
+void UIEventBase::AddPersistentListener(Component* target, std::string method, MethodArg argument) {
   PersistentCall c;
   c.target = target ? target->gameObject() : nullptr;
   c.targetComponent = target;
@@ -65,11 +64,13 @@ void UIEventBase::InvokePersistent(const PersistentCall& call, const MethodArg& 
   if (!target) {
     engine->Log(LogLevel::Warning,
                 "UI event: no receiver for " +
-                    (call.className.empty() ? std::string("") : call.className + ".") + call.method +
-                    " on " + (object ? "'" + object->name() + "'" : std::string("a destroyed object")));
+                    (call.className.empty() ? std::string("") : call.className + ".") +
+                    call.method + " on " +
+                    (object ? "'" + object->name() + "'" : std::string("a destroyed object")));
     return;
   }
-  if (!engine->InvokeMethod(*target, call.method, arg) && !target->GetClass().FindMethod(call.method))
+  if (!engine->InvokeMethod(*target, call.method, arg) &&
+      !target->GetClass().FindMethod(call.method))
     engine->Log(LogLevel::Warning,
                 "UI event: " + target->GetClass().name() + " has no method " + call.method);
 }

@@ -24,8 +24,9 @@ class UIEventBase {
     Ref<Component> targetComponent;  // set when bound to one component
     std::string className;           // "" = the first component of the target that has the method
     std::string method;
-    MethodArg argument;              // fixed argument (monostate: none)
-    bool passEventArgument = false;  // take the event's own value instead (bool, int, float, string)
+    MethodArg argument;  // fixed argument (monostate: none)
+    bool passEventArgument =
+        false;  // take the event's own value instead (bool, int, float, string)
   };
 
   // Scene-data bindings; they survive RemoveAllListeners.

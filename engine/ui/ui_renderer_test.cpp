@@ -31,7 +31,8 @@ TEST(UiRendererTest, OverlayCanvasDrawsImagesFillsGroupsMasksAndTexts) {
     Image* panel = MakeImage("Panel", canvas, {-300, 0}, {100, 100}, Color::red());
     panel->gameObject()->AddComponent<Mask>()->showMaskGraphic = false;
     MakeImage("Inside", panel->gameObject(), {0, 0}, {300, 300}, Color::white());
-    testing::MakeRect("Invisible", canvas, {300, 0}, {200, 200})->AddComponent<RaycastTargetGraphic>();
+    testing::MakeRect("Invisible", canvas, {300, 0}, {200, 200})
+        ->AddComponent<RaycastTargetGraphic>();
     Text* t = testing::MakeRect("Label", canvas, {0, -800}, {400, 100})->AddComponent<Text>();
     t->text = "AB";
     t->fontSize = 100;

@@ -25,7 +25,9 @@ class VertexHelper {
   }
   int currentVertCount() const { return static_cast<int>(verts_.size()); }
   int currentIndexCount() const { return static_cast<int>(indices_.size()); }
-  void AddVert(Vector3 position, Color color, Vector2 uv0) { verts_.push_back({position, color, uv0}); }
+  void AddVert(Vector3 position, Color color, Vector2 uv0) {
+    verts_.push_back({position, color, uv0});
+  }
   void AddVert(const UIVertex& v) { verts_.push_back(v); }
   void AddTriangle(int a, int b, int c) {
     indices_.push_back(a);
