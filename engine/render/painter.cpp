@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/render/render_texture.h"
 #include "engine/render/texture.h"
@@ -40,71 +41,115 @@ struct Sampler {
 };
 
 struct Tint {
-  int r, g, b, a;
+  uint32_t r, g, b, a;
+  bool white;
 };
 
-// The texel under (u, v), nearest.
-inline Color32 SamplePoint(const Sampler& s, double u, double v) {
-  int x = static_cast<int>(std::floor(u * s.w));
-  int y = static_cast<int>(std::floor(v * s.h));
+using Fixed = int64_t;  // texel coordinates, 16.16
+constexpr double kOne = 65536.0;
+
+// Pixels as 32-bit words: r in the low byte, then g, b, a.
+using Word = uint32_t;
+inline Word Load(const Color32* p) {
+  Word w;
+  std::memcpy(&w, p, 4);
+  return w;
+}
+inline void Store(Color32* p, Word w) {
+  std::memcpy(static_cast<void*>(p), &w, 4);
+}
+inline Word Pack(uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
+  return r | (g << 8) | (b << 16) | (a << 24);
+}
+// round(x / 255) for x <= 65025, also in both 16-bit lanes of 0x00ff00ff words at once.
+inline uint32_t Div255(uint32_t x) {
+  x += 128;
+  return (x + (x >> 8)) >> 8;
+}
+inline uint32_t Div255Lanes(uint32_t x) {
+  x += 0x00800080u;
+  return ((x + ((x >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+}
+
+inline Word Texel(const Sampler& s, int x, int y) {
   if (x < 0 || x >= s.w) x = WrapIndex(x, s.w, s.wrap);
   if (y < 0 || y >= s.h) y = WrapIndex(y, s.h, s.wrap);
-  return s.texels[static_cast<std::size_t>(y) * s.w + x];
+  return Load(s.texels + static_cast<std::size_t>(y) * s.w + x);
 }
 
-// Bilinear, weighted by alpha so that transparent texels do not darken edges.
-inline Color32 SampleBilinear(const Sampler& s, double u, double v) {
-  double fx = u * s.w - 0.5, fy = v * s.h - 0.5;
-  double flx = std::floor(fx), fly = std::floor(fy);
-  int x0 = static_cast<int>(flx), y0 = static_cast<int>(fly);
-  int wx = static_cast<int>((fx - flx) * 16.0 + 0.5);  // 0..16
-  int wy = static_cast<int>((fy - fly) * 16.0 + 0.5);
-  int x1 = x0 + 1, y1 = y0 + 1;
-  if (wx == 16) x0 = x1, wx = 0;
-  if (wy == 16) y0 = y1, wy = 0;
-  if (x0 < 0 || x0 >= s.w) x0 = WrapIndex(x0, s.w, s.wrap);
-  if (y0 < 0 || y0 >= s.h) y0 = WrapIndex(y0, s.h, s.wrap);
-  const Color32* r0 = s.texels + static_cast<std::size_t>(y0) * s.w;
-  if (wx == 0 && wy == 0) return r0[x0];
-  if (x1 < 0 || x1 >= s.w) x1 = WrapIndex(x1, s.w, s.wrap);
-  if (y1 < 0 || y1 >= s.h) y1 = WrapIndex(y1, s.h, s.wrap);
-  const Color32* r1 = s.texels + static_cast<std::size_t>(y1) * s.w;
-  const Color32 c[4] = {r0[x0], r0[x1], r1[x0], r1[x1]};
-  const int w[4] = {(16 - wx) * (16 - wy), wx * (16 - wy), (16 - wx) * wy, wx * wy};  // sum 256
-  if ((c[0].a & c[1].a & c[2].a & c[3].a) == 255) {
-    int r = 0, g = 0, b = 0;
-    for (int k = 0; k < 4; ++k) r += w[k] * c[k].r, g += w[k] * c[k].g, b += w[k] * c[k].b;
-    return {static_cast<uint8_t>((r + 128) >> 8), static_cast<uint8_t>((g + 128) >> 8),
-            static_cast<uint8_t>((b + 128) >> 8), 255};
+// The texel under (fx, fy), nearest.
+inline Word SamplePoint(const Sampler& s, Fixed fx, Fixed fy) {
+  return Texel(s, static_cast<int>(fx >> 16), static_cast<int>(fy >> 16));
+}
+
+inline int WrapX(const Sampler& s, int x) {
+  return x < 0 || x >= s.w ? WrapIndex(x, s.w, s.wrap) : x;
+}
+inline int WrapY(const Sampler& s, int y) {
+  return y < 0 || y >= s.h ? WrapIndex(y, s.h, s.wrap) : y;
+}
+
+// Splits a 16.16 coordinate into the texel left of (below) it and a 0..16 weight of the next.
+inline void Split(Fixed f, int& i0, uint32_t& w) {
+  f -= 32768;  // texel centres
+  i0 = static_cast<int>(f >> 16);
+  w = static_cast<uint32_t>(((f & 0xFFFF) + 2048) >> 12);
+  if (w == 16) ++i0, w = 0;
+}
+
+// Bilinear mix of c0 (x0, y0), c1 (x1, y0), c2 (x0, y1), c3 (x1, y1), weighted by alpha so that
+// transparent texels do not darken the edges of shapes.
+inline Word Mix(Word c0, Word c1, Word c2, Word c3, uint32_t wx, uint32_t wy) {
+  // Inside areas of one colour (most of placeholder art) there is nothing to mix.
+  if (c0 == c1 && c0 == c2 && c0 == c3) return c0;
+  if ((c0 & c1 & c2 & c3) >> 24 == 255) {
+    // Opaque: mix r/b and g in 16-bit lanes (weights sum to 256).
+    const uint32_t m = 0x00ff00ffu, ix = 16 - wx, iy = 16 - wy;
+    uint32_t rb0 = (c0 & m) * ix + (c1 & m) * wx, rb1 = (c2 & m) * ix + (c3 & m) * wx;
+    uint32_t g0 = ((c0 >> 8) & 0xff) * ix + ((c1 >> 8) & 0xff) * wx;
+    uint32_t g1 = ((c2 >> 8) & 0xff) * ix + ((c3 >> 8) & 0xff) * wx;
+    uint32_t rb = ((rb0 * iy + rb1 * wy + 0x00800080u) >> 8) & m;
+    uint32_t g = ((g0 * iy + g1 * wy + 128) >> 8) & 0xff;
+    return rb | (g << 8) | 0xff000000u;
   }
-  int a = 0, r = 0, g = 0, b = 0;
+  const Word c[4] = {c0, c1, c2, c3};
+  const uint32_t w[4] = {(16 - wx) * (16 - wy), wx * (16 - wy), (16 - wx) * wy, wx * wy};
+  uint32_t a = 0, r = 0, g = 0, b = 0;
   for (int k = 0; k < 4; ++k) {
-    int wa = w[k] * c[k].a;
-    a += wa, r += wa * c[k].r, g += wa * c[k].g, b += wa * c[k].b;
+    uint32_t wa = w[k] * (c[k] >> 24);
+    a += wa, r += wa * (c[k] & 0xff), g += wa * ((c[k] >> 8) & 0xff),
+        b += wa * ((c[k] >> 16) & 0xff);
   }
-  if (a == 0) return {};
-  return {static_cast<uint8_t>((r + a / 2) / a), static_cast<uint8_t>((g + a / 2) / a),
-          static_cast<uint8_t>((b + a / 2) / a), static_cast<uint8_t>((a + 128) >> 8)};
+  if (a == 0) return 0;  // only transparent texels carry weight
+  return Pack((r + a / 2) / a, (g + a / 2) / a, (b + a / 2) / a, (a + 128) >> 8);
 }
 
-inline uint8_t Mul255(int a, int b) {
-  return static_cast<uint8_t>((a * b + 127) / 255);
+inline Word SampleBilinear(const Sampler& s, Fixed fx, Fixed fy) {
+  int x0, y0;
+  uint32_t wx, wy;
+  Split(fx, x0, wx);
+  Split(fy, y0, wy);
+  if (wx == 0 && wy == 0) return Texel(s, x0, y0);
+  const Color32* r0 = s.texels + static_cast<std::size_t>(WrapY(s, y0)) * s.w;
+  const Color32* r1 = s.texels + static_cast<std::size_t>(WrapY(s, y0 + 1)) * s.w;
+  int xa = WrapX(s, x0), xb = WrapX(s, x0 + 1);
+  return Mix(Load(r0 + xa), Load(r0 + xb), Load(r1 + xa), Load(r1 + xb), wx, wy);
 }
 
-inline void Put(Color32& d, Color32 t, const Tint& tint, bool over) {
-  int r = Mul255(t.r, tint.r), g = Mul255(t.g, tint.g), b = Mul255(t.b, tint.b);
-  int a = Mul255(t.a, tint.a);
-  if (!over || a == 255) {
-    d = {static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b),
-         static_cast<uint8_t>(a)};
-    return;
-  }
+// texel * tint, then "over" (or replacing) the target pixel.
+inline void Put(Color32* d, Word t, const Tint& tint, bool over) {
+  if (!tint.white)
+    t = Pack(Div255((t & 0xff) * tint.r), Div255(((t >> 8) & 0xff) * tint.g),
+             Div255(((t >> 16) & 0xff) * tint.b), Div255((t >> 24) * tint.a));
+  uint32_t a = t >> 24;
+  if (!over || a == 255) return Store(d, t);
   if (a == 0) return;
-  int ia = 255 - a;
-  d.r = static_cast<uint8_t>((r * a + d.r * ia + 127) / 255);
-  d.g = static_cast<uint8_t>((g * a + d.g * ia + 127) / 255);
-  d.b = static_cast<uint8_t>((b * a + d.b * ia + 127) / 255);
-  d.a = static_cast<uint8_t>(a + (d.a * ia + 127) / 255);
+  uint32_t ia = 255 - a;
+  Word dv = Load(d);
+  uint32_t rb = Div255Lanes((t & 0x00ff00ffu) * a + (dv & 0x00ff00ffu) * ia);
+  uint32_t g = Div255(((t >> 8) & 0xff) * a + ((dv >> 8) & 0xff) * ia);
+  uint32_t da = a + Div255((dv >> 24) * ia);
+  Store(d, rb | (g << 8) | (da << 24));
 }
 
 // Pixel centre -> (S, T, W); s = S / W, t = T / W; uv = A + B s + C t + D s t.
@@ -114,15 +159,25 @@ struct Mapping {
   Vector2 A, B, C, D;
 };
 
-struct Edge {
-  double a, b, c;  // a * x + b * y + c >= 0 inside (ties: see Owns)
+struct Job {
+  Color32* pixels;
+  int stride;
+  Mapping map;
+  Sampler smp;
+  Tint tint;
+  bool over;
+  Fixed minX, maxX, minY, maxY;  // the shape's texel range (edges of the uvs)
 };
 
-// Pixels whose centres lie inside a convex polygon (counter-clockwise, y up). A centre exactly
-// on an edge belongs to one of the two polygons sharing it, so shared edges draw once.
-template <bool kTex, bool kBilinear, bool kProj>
-void Raster(Color32* pixels, int stride, int bx0, int by0, int bx1, int by1, const Vector2* poly,
-            int n, const Mapping& map, const Sampler& smp, const Tint& tint, bool over) {
+struct Edge {
+  double a, b, c;  // a * x + b * y + c >= 0 inside
+};
+
+// Row spans of the pixels whose centres lie inside a convex polygon (counter-clockwise, y up).
+// A centre exactly on an edge belongs to one of the two polygons sharing it (the one for which
+// the edge's a > 0, or a == 0 and b > 0), so shared edges draw once.
+template <class Fn>
+void ForEachSpan(const Vector2* poly, int n, int bx0, int by0, int bx1, int by1, Fn&& fn) {
   Edge edges[4];
   int ne = 0;
   double ymin = poly[0].y, ymax = poly[0].y;
@@ -134,9 +189,8 @@ void Raster(Color32* pixels, int stride, int bx0, int by0, int bx1, int by1, con
     if (e.a == 0 && e.b == 0) continue;  // repeated vertex
     edges[ne++] = e;
   }
-  int y0 = std::max(by0, static_cast<int>(std::ceil(ymin - 0.5)));
-  int y1 = std::min(by1, static_cast<int>(std::ceil(ymax - 0.5)) + 1);
-  const double* m = map.m;
+  int y0 = std::max(by0, static_cast<int>(std::max(-1e9, std::ceil(ymin - 0.5))));
+  int y1 = std::min(by1, static_cast<int>(std::min(1e9, std::ceil(ymax - 0.5) + 1)));
   for (int j = y0; j < y1; ++j) {
     double yc = j + 0.5;
     int lo = bx0, hi = bx1;
@@ -147,48 +201,144 @@ void Raster(Color32* pixels, int stride, int bx0, int by0, int bx1, int by1, con
         if (!(K > 0 || (K == 0 && e.b > 0))) hi = lo;
         continue;
       }
-      double bound = -K / e.a;
-      double ci = std::ceil(bound - 0.5);
+      double ci = std::ceil(-K / e.a - 0.5);
       if (e.a > 0) {
         if (ci > lo) lo = ci >= hi ? hi : static_cast<int>(ci);
       } else {
         if (ci < hi) hi = ci <= lo ? lo : static_cast<int>(ci);
       }
     }
-    if (lo >= hi) continue;
-    Color32* row = pixels + static_cast<std::size_t>(j) * stride;
-    double xc = lo + 0.5;
-    double S0 = m[0] * xc + m[1] * yc + m[2];
-    double T0 = m[3] * xc + m[4] * yc + m[5];
-    double W0 = m[6] * xc + m[7] * yc + m[8];
-    for (int i = lo; i < hi; ++i) {
-      double k = i - lo;
-      double s = S0 + k * m[0], t = T0 + k * m[3];
-      if constexpr (kProj) {
-        double w = W0 + k * m[6];
-        s /= w, t /= w;
-      }
-      s = s < 0 ? 0 : (s > 1 ? 1 : s);
-      t = t < 0 ? 0 : (t > 1 ? 1 : t);
-      Color32 texel{255, 255, 255, 255};
-      if constexpr (kTex) {
-        double st = s * t;
-        double u = map.A.x + map.B.x * s + map.C.x * t + map.D.x * st;
-        double v = map.A.y + map.B.y * s + map.C.y * t + map.D.y * st;
-        texel = kBilinear ? SampleBilinear(smp, u, v) : SamplePoint(smp, u, v);
-      }
-      Put(row[i], texel, tint, over);
-    }
+    if (lo < hi) fn(j, lo, hi);
   }
 }
 
-using RasterFn = void (*)(Color32*, int, int, int, int, int, const Vector2*, int, const Mapping&,
-                          const Sampler&, const Tint&, bool);
+// What a span needs, by value: byte stores into the target may alias anything reached
+// through a pointer, so the loops keep these in locals.
+struct Shader {
+  Sampler smp;
+  Tint tint;
+  bool over;
+  Fixed minX, maxX, minY, maxY;
+};
 
-RasterFn PickRaster(bool tex, bool bilinear, bool proj) {
-  if (!tex) return proj ? &Raster<false, false, true> : &Raster<false, false, false>;
-  if (bilinear) return proj ? &Raster<true, true, true> : &Raster<true, true, false>;
-  return proj ? &Raster<true, false, true> : &Raster<true, false, false>;
+template <bool kTex, bool kBilinear>
+inline void Shade(const Shader& sh, Color32* d, Fixed fx, Fixed fy) {
+  Word texel = 0xffffffffu;
+  if constexpr (kTex) {
+    fx = fx < sh.minX ? sh.minX : (fx > sh.maxX ? sh.maxX : fx);
+    fy = fy < sh.minY ? sh.minY : (fy > sh.maxY ? sh.maxY : fy);
+    texel = kBilinear ? SampleBilinear(sh.smp, fx, fy) : SamplePoint(sh.smp, fx, fy);
+  }
+  Put(d, texel, sh.tint, sh.over);
+}
+
+template <bool kTex, bool kBilinear>
+void LinearSpan(Shader sh, Color32* row, int lo, int hi, Fixed fx, Fixed fy, Fixed dx, Fixed dy) {
+  if constexpr (kTex) {
+    if (dy == 0) {
+      // The texel row(s) stay the same along the span (an upright shape): only x moves.
+      const Sampler& s = sh.smp;
+      Fixed cy = fy < sh.minY ? sh.minY : (fy > sh.maxY ? sh.maxY : fy);
+      if constexpr (kBilinear) {
+        int y0;
+        uint32_t wy;
+        Split(cy, y0, wy);
+        const Color32* r0 = s.texels + static_cast<std::size_t>(WrapY(s, y0)) * s.w;
+        const Color32* r1 = s.texels + static_cast<std::size_t>(WrapY(s, y0 + 1)) * s.w;
+        for (int i = lo; i < hi; ++i, fx += dx) {
+          Fixed cx = fx < sh.minX ? sh.minX : (fx > sh.maxX ? sh.maxX : fx);
+          int x0;
+          uint32_t wx;
+          Split(cx, x0, wx);
+          int xa = WrapX(s, x0);
+          Word texel;
+          if (wx == 0 && wy == 0) {
+            texel = Load(r0 + xa);
+          } else {
+            int xb = WrapX(s, x0 + 1);
+            texel = Mix(Load(r0 + xa), Load(r0 + xb), Load(r1 + xa), Load(r1 + xb), wx, wy);
+          }
+          Put(row + i, texel, sh.tint, sh.over);
+        }
+      } else {
+        const Color32* r0 =
+            s.texels + static_cast<std::size_t>(WrapY(s, static_cast<int>(cy >> 16))) * s.w;
+        for (int i = lo; i < hi; ++i, fx += dx) {
+          Fixed cx = fx < sh.minX ? sh.minX : (fx > sh.maxX ? sh.maxX : fx);
+          Put(row + i, Load(r0 + WrapX(s, static_cast<int>(cx >> 16))), sh.tint, sh.over);
+        }
+      }
+      return;
+    }
+  }
+  for (int i = lo; i < hi; ++i, fx += dx, fy += dy) Shade<kTex, kBilinear>(sh, row + i, fx, fy);
+}
+
+// Texel coordinates linear in x: an affine mapping with parallelogram uvs (the usual case).
+template <bool kTex, bool kBilinear>
+void RasterLinear(const Job& job, const Vector2* poly, int n, int bx0, int by0, int bx1, int by1) {
+  const Mapping& mp = job.map;
+  const double* m = mp.m;
+  double w = job.smp.w, h = job.smp.h;
+  // X = ax x + bx y + cx in texels.
+  double ax = w * (mp.B.x * m[0] + mp.C.x * m[3]), bx = w * (mp.B.x * m[1] + mp.C.x * m[4]);
+  double cx = w * (mp.A.x + mp.B.x * m[2] + mp.C.x * m[5]);
+  double ay = h * (mp.B.y * m[0] + mp.C.y * m[3]), by = h * (mp.B.y * m[1] + mp.C.y * m[4]);
+  double cy = h * (mp.A.y + mp.B.y * m[2] + mp.C.y * m[5]);
+  Fixed dx = static_cast<Fixed>(std::llround(ax * kOne));
+  Fixed dy = static_cast<Fixed>(std::llround(ay * kOne));
+  const Shader sh{job.smp, job.tint, job.over, job.minX, job.maxX, job.minY, job.maxY};
+  ForEachSpan(poly, n, bx0, by0, bx1, by1, [&](int j, int lo, int hi) {
+    double xc = lo + 0.5, yc = j + 0.5;
+    Fixed fx = static_cast<Fixed>(std::floor((ax * xc + bx * yc + cx) * kOne));
+    Fixed fy = static_cast<Fixed>(std::floor((ay * xc + by * yc + cy) * kOne));
+    LinearSpan<kTex, kBilinear>(sh, job.pixels + static_cast<std::size_t>(j) * job.stride, lo, hi,
+                                fx, fy, dx, dy);
+  });
+}
+
+template <bool kTex, bool kBilinear>
+void GeneralSpan(Shader sh, Mapping mp, Color32* row, int lo, int hi, double yc) {
+  const double* m = mp.m;
+  double w = sh.smp.w, h = sh.smp.h;
+  for (int i = lo; i < hi; ++i) {
+    double xc = i + 0.5;
+    double s = m[0] * xc + m[1] * yc + m[2];
+    double t = m[3] * xc + m[4] * yc + m[5];
+    if (mp.projective) {
+      double q = m[6] * xc + m[7] * yc + m[8];
+      s /= q, t /= q;
+    }
+    s = s < 0 ? 0 : (s > 1 ? 1 : s);
+    t = t < 0 ? 0 : (t > 1 ? 1 : t);
+    double st = s * t;
+    double u = mp.A.x + mp.B.x * s + mp.C.x * t + mp.D.x * st;
+    double v = mp.A.y + mp.B.y * s + mp.C.y * t + mp.D.y * st;
+    Shade<kTex, kBilinear>(sh, row + i, static_cast<Fixed>(std::floor(u * w * kOne)),
+                           static_cast<Fixed>(std::floor(v * h * kOne)));
+  }
+}
+
+// Any mapping: projective quads, or uvs that are not a parallelogram.
+template <bool kTex, bool kBilinear>
+void RasterGeneral(const Job& job, const Vector2* poly, int n, int bx0, int by0, int bx1, int by1) {
+  const Shader sh{job.smp, job.tint, job.over, job.minX, job.maxX, job.minY, job.maxY};
+  ForEachSpan(poly, n, bx0, by0, bx1, by1, [&](int j, int lo, int hi) {
+    GeneralSpan<kTex, kBilinear>(sh, job.map, job.pixels + static_cast<std::size_t>(j) * job.stride,
+                                 lo, hi, j + 0.5);
+  });
+}
+
+void Raster(const Job& job, bool hasTex, bool bilinear, const Vector2* poly, int n, int bx0,
+            int by0, int bx1, int by1) {
+  bool linear = !job.map.projective && job.map.D.x == 0 && job.map.D.y == 0;
+  if (!hasTex) return RasterLinear<false, false>(job, poly, n, bx0, by0, bx1, by1);
+  if (linear) {
+    if (bilinear) return RasterLinear<true, true>(job, poly, n, bx0, by0, bx1, by1);
+    return RasterLinear<true, false>(job, poly, n, bx0, by0, bx1, by1);
+  }
+  if (bilinear) return RasterGeneral<true, true>(job, poly, n, bx0, by0, bx1, by1);
+  return RasterGeneral<true, false>(job, poly, n, bx0, by0, bx1, by1);
 }
 
 // 3x3 inverse (row-major); false when singular.
@@ -259,18 +409,37 @@ Painter::Box Painter::ClipBox(const Rect* extra) const {
 
 namespace {
 
-bool MakeSampler(const Texture* tex, Sampler& s) {
-  if (!tex) return false;
-  s.texels = tex->sampledTexels();
-  s.w = tex->width();
-  s.h = tex->height();
-  s.wrap = tex->wrapMode;
-  return s.texels && s.w > 0 && s.h > 0;
-}
-
-Tint MakeTint(Color c) {
-  Color32 t = c;
-  return {t.r, t.g, t.b, t.a};
+// Fills in the sampler, tint and texel range of a job and rasterises the polygon.
+void Run(Job& job, const Texture* tex, FilterMode filter, const Vector2* uvs, int nuv, Color tint,
+         const Vector2* poly, int n, int bx0, int by0, int bx1, int by1) {
+  bool hasTex = false;
+  if (tex) {
+    job.smp.texels = tex->sampledTexels();
+    job.smp.w = tex->width();
+    job.smp.h = tex->height();
+    job.smp.wrap = tex->wrapMode;
+    hasTex = job.smp.texels && job.smp.w > 0 && job.smp.h > 0;
+  }
+  if (hasTex) {
+    // Samples stay inside the uv rectangle of the shape (no stray texel across a wrap).
+    float u0 = uvs[0].x, u1 = uvs[0].x, v0 = uvs[0].y, v1 = uvs[0].y;
+    for (int k = 1; k < nuv; ++k) {
+      u0 = std::min(u0, uvs[k].x), u1 = std::max(u1, uvs[k].x);
+      v0 = std::min(v0, uvs[k].y), v1 = std::max(v1, uvs[k].y);
+    }
+    auto fixed = [](double v) {
+      return static_cast<Fixed>(std::floor(std::clamp(v, -1e12, 1e12)));
+    };
+    bool bilinear = filter != FilterMode::Point;
+    Fixed edge = bilinear ? 0 : 1;  // point sampling: u = 1 is the last texel
+    job.minX = fixed(u0 * job.smp.w * kOne), job.maxX = fixed(u1 * job.smp.w * kOne) - edge;
+    job.minY = fixed(v0 * job.smp.h * kOne), job.maxY = fixed(v1 * job.smp.h * kOne) - edge;
+    job.maxX = std::max(job.maxX, job.minX), job.maxY = std::max(job.maxY, job.minY);
+  }
+  Color32 t = tint;
+  job.tint = {t.r, t.g, t.b, t.a, t.r == 255 && t.g == 255 && t.b == 255 && t.a == 255};
+  if (std::abs(job.map.D.x) < 1e-6f && std::abs(job.map.D.y) < 1e-6f) job.map.D = {0, 0};
+  Raster(job, hasTex, hasTex && filter != FilterMode::Point, poly, n, bx0, by0, bx1, by1);
 }
 
 }  // namespace
@@ -289,7 +458,11 @@ void Painter::DrawTriangleClipped(const Vector2 p[3], const Texture* tex, const 
   if (box.x0 >= box.x1 || box.y0 >= box.y1 || !Finite(p, 3)) return;
   double area = Cross(p[0], p[1], p[2]);
   if (area == 0) return;
-  Mapping map;
+  Job job{};
+  job.pixels = pixels_;
+  job.stride = width_;
+  job.over = blend == Blend::Over;
+  Mapping& map = job.map;
   // p = p0 + s (p1 - p0) + t (p2 - p0)
   double e1x = p[1].x - static_cast<double>(p[0].x), e1y = p[1].y - static_cast<double>(p[0].y);
   double e2x = p[2].x - static_cast<double>(p[0].x), e2y = p[2].y - static_cast<double>(p[0].y);
@@ -301,11 +474,8 @@ void Painter::DrawTriangleClipped(const Vector2 p[3], const Texture* tex, const 
   map.A = uv[0], map.B = uv[1] - uv[0], map.C = uv[2] - uv[0], map.D = {0, 0};
   Vector2 poly[3] = {p[0], p[1], p[2]};
   if (area < 0) std::swap(poly[1], poly[2]);
-  Sampler smp;
-  bool hasTex = MakeSampler(tex, smp);
-  bool bilinear = hasTex && tex->filterMode != FilterMode::Point;
-  PickRaster(hasTex, bilinear, false)(pixels_, width_, box.x0, box.y0, box.x1, box.y1, poly, 3, map,
-                                      smp, MakeTint(tint), blend == Blend::Over);
+  Run(job, tex, tex ? tex->filterMode : FilterMode::Point, uv, 3, tint, poly, 3, box.x0, box.y0,
+      box.x1, box.y1);
 }
 
 void Painter::DrawQuad(const Vector2 corners[4], const Texture* tex, const Vector2 uvs[4],
@@ -318,24 +488,22 @@ void Painter::DrawQuad(const Vector2 corners[4], const Texture* tex, const Vecto
   const Vector2* p = corners;
 
   // Convex (either winding) with a regular square -> quad mapping, or else two triangles.
-  double cr[4];
   bool pos = false, neg = false;
   for (int k = 0; k < 4; ++k) {
-    cr[k] = Cross(p[k], p[(k + 1) % 4], p[(k + 2) % 4]);
-    pos |= cr[k] > 0;
-    neg |= cr[k] < 0;
+    double cr = Cross(p[k], p[(k + 1) % 4], p[(k + 2) % 4]);
+    pos |= cr > 0;
+    neg |= cr < 0;
   }
   // Square corners (0,0), (1,0), (1,1), (0,1) -> p0 (bl), p3 (br), p2 (tr), p1 (tl).
   double q[4][2] = {{p[0].x, p[0].y}, {p[3].x, p[3].y}, {p[2].x, p[2].y}, {p[1].x, p[1].y}};
-  double h[9];
-  double sx = q[0][0] - q[1][0] + q[2][0] - q[3][0];
-  double sy = q[0][1] - q[1][1] + q[2][1] - q[3][1];
+  double h[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
   bool ok = pos != neg;
   if (ok) {
+    // How far the quad is from a parallelogram; under a hundredth of a pixel it is one.
+    double sx = q[0][0] - q[1][0] + q[2][0] - q[3][0];
+    double sy = q[0][1] - q[1][1] + q[2][1] - q[3][1];
     double g = 0, hh = 0;
-    double extent = std::abs(q[2][0] - q[0][0]) + std::abs(q[2][1] - q[0][1]) +
-                    std::abs(q[1][0] - q[3][0]) + std::abs(q[1][1] - q[3][1]);
-    if (std::abs(sx) + std::abs(sy) > 1e-9 * extent) {
+    if (std::abs(sx) + std::abs(sy) > 0.01) {
       double dx1 = q[1][0] - q[2][0], dx2 = q[3][0] - q[2][0];
       double dy1 = q[1][1] - q[2][1], dy2 = q[3][1] - q[2][1];
       double den = dx1 * dy2 - dx2 * dy1;
@@ -354,7 +522,8 @@ void Painter::DrawQuad(const Vector2 corners[4], const Texture* tex, const Vecto
     h[5] = q[0][1];
     h[6] = g, h[7] = hh, h[8] = 1;
   }
-  Mapping map;
+  Job job{};
+  Mapping& map = job.map;
   if (!ok || !Invert3(h, map.m)) {
     Vector2 t0[3] = {p[0], p[1], p[2]}, u0[3] = {uv[0], uv[1], uv[2]};
     Vector2 t1[3] = {p[0], p[2], p[3]}, u1[3] = {uv[0], uv[2], uv[3]};
@@ -362,24 +531,18 @@ void Painter::DrawQuad(const Vector2 corners[4], const Texture* tex, const Vecto
     DrawTriangleClipped(t1, tex, u1, tint, box);
     return;
   }
-  // W varies by at most |g| + |h| over the quad: below that the mapping is affine.
-  map.projective = std::abs(h[6]) + std::abs(h[7]) > 1e-7;
-  if (!map.projective) {
-    double w = map.m[8] + 0.5 * (map.m[6] * (q[0][0] + q[2][0]) + map.m[7] * (q[0][1] + q[2][1]));
-    for (double& v : map.m) v /= w;
-  }
+  map.projective = h[6] != 0 || h[7] != 0;
   map.A = uv[0];
   map.B = uv[3] - uv[0];
   map.C = uv[1] - uv[0];
   map.D = uv[0] - uv[1] - uv[3] + uv[2];
+  job.pixels = pixels_;
+  job.stride = width_;
+  job.over = blend == Blend::Over;
   Vector2 poly[4] = {p[0], p[1], p[2], p[3]};
   if (neg) std::swap(poly[1], poly[3]);  // counter-clockwise for the edge tests
-  Sampler smp;
-  bool hasTex = MakeSampler(tex, smp);
-  bool bilinear = hasTex && tex->filterMode != FilterMode::Point;
-  PickRaster(hasTex, bilinear, map.projective)(pixels_, width_, box.x0, box.y0, box.x1, box.y1,
-                                               poly, 4, map, smp, MakeTint(tint),
-                                               blend == Blend::Over);
+  Run(job, tex, tex ? tex->filterMode : FilterMode::Point, uv, 4, tint, poly, 4, box.x0, box.y0,
+      box.x1, box.y1);
 }
 
 void Painter::FillRect(const Rect& rect, Color color) {
