@@ -329,6 +329,33 @@ TEST_F(Physics2DContacts, CollidersAddedAtRunTimeTakePartFromTheNextStep) {
   EXPECT_EQ(Take(), V{});
 }
 
+TEST_F(Physics2DContacts, ClonesTakePartLikeTheirOriginals) {
+  SceneObject* zone = Zone();
+  zone->SetActive(false);
+  SceneObject* item = Item();
+  MoveTo(item, {0, 0});
+  app.Frames(1);
+  SceneObject* copy = Instantiate(zone);
+  copy->SetActive(true);
+  app.Frames(1);
+  // The copy's collider is newer than the item's, so the item hears first.
+  EXPECT_EQ(Take(), (V{"Item TriggerEnter Zone(Clone)", "Zone(Clone) TriggerEnter Item"}));
+}
+
+TEST_F(Physics2DContacts, SwitchingIsTriggerEndsOneKindOfContactAndStartsTheOther) {
+  Physics2D::gravity = Vector2::zero();
+  SceneObject* zone = Zone();
+  SceneObject* ball = Make("Ball", {0, 0});
+  ball->AddComponent<CircleCollider2D>()->radius = 0.25f;
+  ball->AddComponent<Rigidbody2D>();
+  app.Frames(1);
+  EXPECT_EQ(Take(), (V{"Zone TriggerEnter Ball", "Ball TriggerEnter Zone"}));
+  zone->GetComponent<BoxCollider2D>()->isTrigger = false;
+  app.Frames(1);
+  EXPECT_EQ(Take(), (V{"Zone TriggerExit Ball", "Ball TriggerExit Zone", "Zone CollisionEnter Ball",
+                       "Ball CollisionEnter Zone"}));
+}
+
 TEST_F(Physics2DContacts, IgnoredLayerPairsMakeNoContacts) {
   SceneObject* zone = Zone();
   zone->SetLayer(8);
