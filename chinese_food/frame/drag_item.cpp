@@ -167,6 +167,15 @@ void DragItem::CutDough() {
 
 void DragItem::PitcherFillWater() {}
 
+bool DragItem::StillDragging() const {
+  Engine* e = Engine::current();
+  if (!e) return false;
+  int id = pointerEventData.pointerId;
+  for (const InputState::Pointer& p : e->input().pointers())
+    if ((id < 0 || p.id == id) && p.down) return true;
+  return false;
+}
+
 Sequence DragItem::MoveBack() {
   if (bMovingBack) co_return;
   bMovingBack = true;
@@ -212,7 +221,7 @@ Sequence DragItem::ShowShadow() {
 
 Sequence DragItem::SnapToTarget(SceneObject* targetObject) {
   Ref<Transform> target = targetObject ? &targetObject->transform() : nullptr;
-  if (animationType != "StrainerDish" && animationType != "eatDimSum") {
+  if (!DragSnapTable::SkipsCommonStart(animationType)) {
     OneItemEnabledNo = 0;
     bDrag = false;
     CancelInvoke("TestTarget");

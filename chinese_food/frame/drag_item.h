@@ -86,5 +86,6 @@ class DragItem : public gb::Component,
   void AnimatorOn();
   void SendToScene(const std::string& method, const gb::MethodArg& arg);
   void RestartTargetTest();
-  bool StillDragging() const { return pointerEventData.dragging; }
+  // Whether the finger of the last drag begin is still down.
+  bool StillDragging() const;
 };

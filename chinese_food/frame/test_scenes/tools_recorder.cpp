@@ -14,6 +14,7 @@ GB_DEFINE_CLASS(ToolsRecorder) {
   m.Method("StoveOff", &ToolsRecorder::StoveOff);
   m.Method("UnlockItem", &ToolsRecorder::UnlockItem);
   m.Method("FinishReadingMessage", &ToolsRecorder::FinishReadingMessage);
+  m.Method("AddedMessage", &ToolsRecorder::AddedMessage);
 }
 
 void ToolsRecorder::Note(std::string text) {
@@ -34,6 +35,7 @@ void ToolsRecorder::ChangeImages() { Note("ChangeImages"); }
 void ToolsRecorder::StoveOff() { Note("StoveOff"); }
 void ToolsRecorder::UnlockItem() { Note("UnlockItem"); }
 void ToolsRecorder::FinishReadingMessage() { Note("FinishReadingMessage"); }
+void ToolsRecorder::AddedMessage() { Note("AddedMessage"); }
 
 std::vector<std::string> ToolsRecorder::Texts() const {
   std::vector<std::string> out;

@@ -27,6 +27,7 @@ class ToolsRecorder : public gb::Component {
   void StoveOff();
   void UnlockItem();
   void FinishReadingMessage();
+  void AddedMessage();
 
   std::vector<std::string> Texts() const;
   bool Has(const std::string& text) const;
