@@ -56,7 +56,14 @@ TEST(SceneFlow, PlayThenADishThenHomeGoThroughTheCurtain) {
   EXPECT_EQ(scenes.names, (V{"Start", "HomeScene_wok", "TransitionScene_wok", "SelectMiniGame"}));
   app.Run(2.5f);
   EXPECT_FALSE(gb::SceneObject::Find("TransitionImageC"));  // opened and hidden again
-  ASSERT_TRUE(wok_test::Tap(app, "Dish4"));
+  // Hold the strip's right arrow until the fourth dish is in view.
+  gb::Vector2 arrow;
+  ASSERT_TRUE(app.engine().ScreenPointOf(*gb::SceneObject::Find("ButtonNext"), arrow));
+  app.engine().input().PointerDown(arrow);
+  app.Run(2.5f);
+  app.engine().input().PointerUp(arrow);
+  app.Run(1.0f);
+  ASSERT_TRUE(wok_test::Tap(app, "Dish4/Image"));
   app.Run(1.5f);
   EXPECT_EQ(app.ActiveScene(), "DimSumMakingMachine");
   app.Run(2.0f);
@@ -71,6 +78,138 @@ TEST(SceneFlow, PlayThenADishThenHomeGoThroughTheCurtain) {
   EXPECT_EQ(EscapeButtonManager::EscapeButonFunctionStack.get(),
             (V{"ExitGame", "CrosspromotionBackPressed"}));
   EXPECT_EQ(GlobalVariables_wok::homeFireCounter.get(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+struct Walk : ::testing::Test {
+  gb::testing::TestApp app{&wok_test::Scenes()};
+  std::unique_ptr<wok_test::SceneLog> scenes;
+  void SetUp() override {
+    scenes = std::make_unique<wok_test::SceneLog>(app);
+    app.Start();
+    app.Run(2.0f);  // the first-visit hold is over
+  }
+  static LevelTransition_wok& Curtain() { return *LevelTransition_wok::Instance.get(); }
+  static std::string CurtainState() {
+    gb::SceneObject* c = gb::SceneObject::Find("TransitionImageC");
+    if (!c) return "hidden";
+    auto* a = c->GetComponent<gb::Animator>();
+    for (const char* s : {"Open", "Closing", "DefaultClosed", "Opening"})
+      if (a->GetCurrentAnimatorStateInfo(0).IsName(s)) return s;
+    return "?";
+  }
+};
+
+TEST_F(Walk, ASecondRequestDuringAChangeIsDroppedNotQueued) {
+  Curtain().HideSceneAndLoadNext("SelectMiniGame");
+  Curtain().HideSceneAndLoadNext("NoodlesMakingMachine");
+  app.Run(1.3f);
+  EXPECT_EQ(app.ActiveScene(), "SelectMiniGame");
+  app.Run(3.0f);
+  EXPECT_EQ(scenes->names.back(), "SelectMiniGame");
+  EXPECT_EQ(LevelTransition_wok::nextLevelName.get(), "SelectMiniGame");
+  // Accepted again once the change is through.
+  Curtain().HideSceneAndLoadNext("NoodlesMakingMachine");
+  app.Run(1.3f);
+  EXPECT_EQ(app.ActiveScene(), "NoodlesMakingMachine");
+}
+
+TEST_F(Walk, TheCurtainCoversTheScreenBeforeTheLoadAndTargetsStartClosed) {
+  Curtain().HideSceneAndLoadNext("SelectMiniGame");
+  app.Frames(2);
+  EXPECT_EQ(CurtainState(), "Closing");
+  app.Run(0.9f);
+  EXPECT_EQ(CurtainState(), "DefaultClosed");
+  EXPECT_EQ(app.ActiveScene(), "HomeScene_wok");
+  app.Run(0.35f);
+  EXPECT_EQ(app.ActiveScene(), "SelectMiniGame");
+  // The dish selection opened the curtain at its start.
+  EXPECT_EQ(CurtainState(), "Opening");
+  app.Run(1.0f);
+  EXPECT_EQ(CurtainState(), "hidden");
+}
+
+TEST_F(Walk, AChangeRequestedWhilePausedWaitsWithTheCurtainClosed) {
+  GlobalVariables_wok::PauseGame(GlobalVariables_wok::PauseSource::UI);
+  Curtain().HideSceneAndLoadNext("SelectMiniGame");
+  app.Run(5.0f);
+  EXPECT_EQ(app.ActiveScene(), "HomeScene_wok");
+  EXPECT_EQ(CurtainState(), "DefaultClosed");
+  GlobalVariables_wok::UnpauseGame(GlobalVariables_wok::PauseSource::UI);
+  app.Run(1.1f);
+  EXPECT_EQ(app.ActiveScene(), "HomeScene_wok");  // the 1.2 s wait starts after the pause
+  app.Run(0.2f);
+  EXPECT_EQ(app.ActiveScene(), "SelectMiniGame");
+}
+
+TEST_F(Walk, PausingDuringTheWaitHoldsTheLoadUntilUnpaused) {
+  Curtain().HideSceneAndLoadNext("SelectMiniGame");
+  app.Run(0.5f);
+  GlobalVariables_wok::PauseGame(GlobalVariables_wok::PauseSource::FakeLoading);
+  app.Run(3.0f);
+  EXPECT_EQ(app.ActiveScene(), "HomeScene_wok");
+  GlobalVariables_wok::UnpauseGame(GlobalVariables_wok::PauseSource::FakeLoading);
+  app.Run(0.1f);
+  EXPECT_EQ(app.ActiveScene(), "SelectMiniGame");
+}
+
+TEST_F(Walk, TheChangeDropsPauseSubscribersAndStopsTheSceneLoops) {
+  int calls = 0;
+  GlobalVariables_wok::OnPauseGame->Add([&] { ++calls; });
+  SoundManager_wok* s = SoundManager_wok::Instance();
+  ASSERT_TRUE(s);
+  s->Play_Sound(s->FryingSound);
+  s->listStopSoundOnExit.push_back(s->FryingSound);
+  s->Play_Sound(s->MixerSound);
+  Curtain().HideSceneAndLoadNext("SelectMiniGame");
+  EXPECT_FALSE(s->FryingSound->isPlaying());  // at once, while the curtain starts closing
+  EXPECT_TRUE(s->MixerSound->isPlaying());
+  GlobalVariables_wok::PauseGame(GlobalVariables_wok::PauseSource::UI);
+  EXPECT_EQ(calls, 0);
+  GlobalVariables_wok::UnpauseGame(GlobalVariables_wok::PauseSource::UI);
+}
+
+TEST_F(Walk, AnUnknownTargetLeavesTheInBetweenSceneUnderTheClosedCurtain) {
+  Curtain().HideSceneAndLoadNext("NoSuchScene");
+  app.Run(2.0f);
+  EXPECT_EQ(app.ActiveScene(), "TransitionScene_wok");
+  EXPECT_EQ(CurtainState(), "DefaultClosed");
+  EXPECT_TRUE(app.Logged("NoSuchScene"));
+  EXPECT_EQ(gb::FindObjectsOfType<LevelTransition_wok>().size(), 2u);
+}
+
+TEST_F(Walk, ClosingAndOpeningWithoutALoad) {
+  Curtain().HideAndShowSceneWithoutLoading();
+  EXPECT_TRUE(Blocked());
+  app.Run(1.0f);
+  EXPECT_EQ(CurtainState(), "DefaultClosed");
+  app.Run(1.1f);
+  EXPECT_EQ(CurtainState(), "Opening");
+  EXPECT_TRUE(Blocked());
+  app.Run(1.0f);
+  EXPECT_FALSE(Blocked());
+  EXPECT_EQ(CurtainState(), "hidden");
+  EXPECT_EQ(app.ActiveScene(), "HomeScene_wok");
+}
+
+TEST_F(Walk, EveryLaterHomeVisitComesThroughTheCurtain) {
+  Curtain().HideSceneAndLoadNext("SelectMiniGame");
+  app.Run(4.0f);
+  Curtain().HideSceneAndLoadNext("HomeScene_wok");
+  app.Run(1.3f);
+  EXPECT_EQ(app.ActiveScene(), "HomeScene_wok");
+  EXPECT_FALSE(Blocked());  // no second first-visit hold
+  EXPECT_EQ(CurtainState(), "Opening");
+  app.Run(1.0f);
+  EXPECT_EQ(EscapeButtonManager::EscapeButonFunctionStack.get(),
+            (V{"ExitGame", "CrosspromotionBackPressed"}));
+  // One of each kept object.
+  EXPECT_EQ(gb::FindObjectsOfType<LevelTransition_wok>().size(), 1u);
+  EXPECT_EQ(gb::FindObjectsOfType<SoundManager_wok>().size(), 1u);
+  EXPECT_EQ(gb::FindObjectsOfType<EscapeButtonManager>().size(), 1u);
 }
 
 }  // namespace

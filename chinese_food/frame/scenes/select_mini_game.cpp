@@ -1,5 +1,11 @@
-// "SelectMiniGame": the five dishes on a display that opens when the scene starts.
+// "SelectMiniGame": the five dishes on a picker strip inside a display that opens when the
+// scene starts.
+#include <memory>
+
+#include "chinese_food/data/scroll_menu_group.h"
+#include "chinese_food/frame/custom_button.h"
 #include "chinese_food/frame/scenes/wok_scene_kit.h"
+#include "chinese_food/frame/scroll_menu.h"
 #include "chinese_food/frame/select_mini_game_scene.h"
 #include "engine/animation/animation_clip_builder.h"
 #include "engine/animation/animator.h"
@@ -7,19 +13,23 @@
 #include "engine/render/placeholder_art.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 
 namespace {
 
 std::shared_ptr<gb::AnimatorController> DisplayController() {
+  auto closedScale = gb::Vector3{1, 0.05f, 1};
   auto open = gb::AnimationClipBuilder("openScroll", 0.6f)
-                  .Scale({{0, {1, 0.05f, 1}}, {0.6f, {1, 1, 1}}})
+                  .Scale({{0, closedScale}, {0.6f, {1, 1, 1}}})
                   .Build();
   auto close = gb::AnimationClipBuilder("closeScroll", 0.4f)
-                   .Scale({{0, {1, 1, 1}}, {0.4f, {1, 0.05f, 1}}})
+                   .Scale({{0, {1, 1, 1}}, {0.4f, closedScale}})
                    .Build();
   return gb::AnimatorControllerBuilder("DishDisplay")
-      .State("closed", gb::AnimationClipBuilder("closed", 1).Loop().Scale({{0, {1, 0.05f, 1}}}))
+      .State("closed", gb::AnimationClipBuilder("closed", 1).Loop().Scale({{0, closedScale}}))
       .State("openScroll", open)
       .State("open", gb::AnimationClipBuilder("open", 1).Loop().Scale({{0, {1, 1, 1}}}))
       .State("closeScroll", close)
@@ -30,37 +40,90 @@ std::shared_ptr<gb::AnimatorController> DisplayController() {
 
 struct Dish {
   const char* name;
-  gb::Color plate;
   gb::Color food;
 };
+
+constexpr float kCard = 460;  // width of one dish card on the strip
+constexpr float kGap = 40;
+
+// A dish picture: a plate with the food on it.
+std::shared_ptr<gb::Sprite> DishSprite(gb::Color food) {
+  return gb::PlaceholderArt::CircleSprite(96, 96, food);
+}
+
+void Arrow(const char* name, gb::SceneObject* parent, const char* label, gb::Vector2 pos,
+           gb::SceneObject* picker, const char* down, const char* up) {
+  using namespace wok_scene;
+  gb::Image* img = Picture(name, parent, kRed, pos, {120, 220});
+  auto* b = img->gameObject()->AddComponent<CustomButton>();
+  b->targetGraphic = img;
+  b->onDown.AddPersistentListener(picker, down, {}, "ScrollMenu");
+  b->onUp.AddPersistentListener(picker, up, {}, "ScrollMenu");
+  Label("Text", img->gameObject(), label, {0, 0}, {120, 220}, 72)->color = gb::Color::white();
+}
 
 void BuildSelectMiniGame() {
   using namespace wok_scene;
   gb::SceneObject* cam = MainCamera();
   auto* scene = cam->AddComponent<SelectMiniGameScene>();
   Frame f = CanvasFrame(cam, kCream);
-  Label("Title", f.menus, "Choose a dish", {0, 780}, {900, 140}, 72)->color = kRed;
+  Label("Title", f.menus, "Choose a dish", {0, 760}, {900, 140}, 72)->color = kRed;
 
-  gb::SceneObject* display = Ui("DishDisplay", f.menus, {0, -40}, {980, 1400});
-  Picture("Shelf", display, kDark, {0, 0}, {980, 1400});
+  gb::SceneObject* display = Ui("DishDisplay", f.menus, {0, 40}, {1040, 900});
+  Picture("Shelf", display, kDark, {0, 0}, {1040, 900});
   auto* anim = display->AddComponent<gb::Animator>();
   anim->controller = DisplayController();
   scene->animScroll = anim;
 
-  const Dish dishes[] = {{"Noodles", kGold, {0.98f, 0.86f, 0.45f, 1}},
-                         {"Sweet Dumplings", kGold, {0.96f, 0.62f, 0.72f, 1}},
-                         {"Fortune Cookies", kGold, {0.86f, 0.58f, 0.25f, 1}},
-                         {"Dim Sum", kGold, {0.95f, 0.95f, 0.90f, 1}},
-                         {"Spring Rolls", kGold, {0.80f, 0.50f, 0.18f, 1}}};
+  // The strip: a scroll view showing two cards, with the picker on it.
+  gb::SceneObject* strip = Ui("ScrollMenu", display, {0, 0}, {kCard * 2 + kGap, 700});
+  auto* stripBg = strip->AddComponent<gb::Image>();
+  stripBg->color = {0.35f, 0.18f, 0.12f, 1};
+  strip->AddComponent<gb::Mask>();
+  auto* scroll = strip->AddComponent<gb::ScrollRect>();
+  scroll->vertical = false;
+  scroll->movementType = gb::ScrollRect::MovementType::Clamped;
+  gb::SceneObject* content = gb::SceneObject::Create("Content", strip);
+  auto* contentRt = content->AddComponent<gb::RectTransform>();
+  contentRt->anchorMin = contentRt->anchorMax = {0, 0.5f};
+  contentRt->pivot = {0, 0.5f};
+  contentRt->sizeDelta = {5 * kCard + 6 * kGap, 700};
+  contentRt->SetAnchoredPosition({0, 0});
+  scroll->content = contentRt;
+  auto* menu = strip->AddComponent<ScrollMenu>();
+  menu->scrollRect = scroll;
+  menu->content = contentRt;
+
+  const Dish dishes[] = {{"Noodles", {0.98f, 0.86f, 0.45f, 1}},
+                         {"Sweet Dumplings", {0.96f, 0.62f, 0.72f, 1}},
+                         {"Fortune Cookies", {0.86f, 0.58f, 0.25f, 1}},
+                         {"Dim Sum", {0.95f, 0.95f, 0.90f, 1}},
+                         {"Spring Rolls", {0.80f, 0.50f, 0.18f, 1}}};
+  auto page = std::make_shared<ScrollMenuGroup>();
+  page->PlayerPrefsName = "SelectMiniGameDishes";
   for (int i = 0; i < 5; ++i) {
-    gb::Vector2 pos{0, 520 - i * 260.0f};
-    gb::Button* b = ButtonTo("Dish" + std::to_string(i + 1), display, "", pos, {900, 230},
-                             dishes[i].plate, cam, "ScrollMenuButtonClicked", i);
-    gb::Image* food = Ui("Food", b->gameObject(), {-300, 0}, {180, 180})->AddComponent<gb::Image>();
-    food->sprite = gb::PlaceholderArt::CircleSprite(60, 60, dishes[i].food);
-    food->raycastTarget = false;
-    Label("Name", b->gameObject(), dishes[i].name, {100, 0}, {560, 200}, 56)->color = kDark;
+    gb::SceneObject* holder = gb::SceneObject::Create("Dish" + std::to_string(i + 1), content);
+    auto* rt = holder->AddComponent<gb::RectTransform>();
+    rt->anchorMin = rt->anchorMax = {0, 0.5f};
+    rt->sizeDelta = {kCard, 620};
+    rt->SetAnchoredPosition({kGap + kCard / 2 + i * (kCard + kGap), 0});
+    Picture("Card", holder, kCream, {0, 0}, {kCard, 620})->raycastTarget = false;
+    gb::Image* img = Ui("Image", holder, {0, 60}, {340, 340})->AddComponent<gb::Image>();
+    img->sprite = DishSprite(dishes[i].food);
+    page->MenuGroupSprites.push_back(img->sprite);
+    page->UnlockedItems.push_back(true);
+    auto* b = img->gameObject()->AddComponent<gb::Button>();
+    b->targetGraphic = img;
+    b->onClick.AddPersistentListener(strip, "MenuButtonClick", i + 1, "ScrollMenu");
+    gb::SceneObject* lock = Picture("Lock", holder, kDark, {0, 60}, {120, 120})->gameObject();
+    lock->SetActive(false);
+    Label("Name", holder, dishes[i].name, {0, -220}, {kCard, 120}, 48)->color = kDark;
+    menu->btnImage.push_back(img);
   }
+  menu->menus.push_back(page);
+  Arrow("ButtonPrev", display, "<", {-470, 0}, strip, "ButtonPrevDown", "ButtonPrevUp");
+  Arrow("ButtonNext", display, ">", {470, 0}, strip, "ButtonNextDown", "ButtonNextUp");
+
   ButtonTo("ButtonHome", f.menus, "Home", {-360, -840}, {280, 150}, kRed, cam, "ButtonHomeClicked");
 }
 
