@@ -82,14 +82,13 @@ TEST_F(RenderScreenTest, TheFrameIsTheScreenCamerasByDepthThenTheScreenPassesOpa
   RenderTexture& frame = SoftwareRenderer::RenderScreenFrame();
   ASSERT_EQ(frame.width(), 100);
   ASSERT_EQ(frame.height(), 200);
-  EXPECT_EQ(calls, (std::vector<std::string>{"early Main Camera", "late Main Camera",
-                                             "early Side", "late Side", "early screen",
-                                             "late screen"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"early Main Camera", "late Main Camera", "early Side",
+                                             "late Side", "early screen", "late screen"}));
   EXPECT_EQ(frame.GetPixel32(90, 190), (Color32{10, 20, 30, 255}));  // main camera, opaque
-  EXPECT_EQ(frame.GetPixel32(55, 100), kRed);                         // the sprite
-  EXPECT_EQ(frame.GetPixel32(20, 190), (Color32{0, 0, 255, 255}));    // side camera
-  EXPECT_EQ(frame.GetPixel32(5, 5), kGreen);                          // screen pass
-  EXPECT_EQ(offCam->targetTexture->GetPixel32(0, 0), Color32{});      // not rendered
+  EXPECT_EQ(frame.GetPixel32(55, 100), kRed);                        // the sprite
+  EXPECT_EQ(frame.GetPixel32(20, 190), (Color32{0, 0, 255, 255}));   // side camera
+  EXPECT_EQ(frame.GetPixel32(5, 5), kGreen);                         // screen pass
+  EXPECT_EQ(offCam->targetTexture->GetPixel32(0, 0), Color32{});     // not rendered
 
   // Without any camera the frame is black, with the screen passes on top.
   app->engine().Find("Main Camera")->SetActive(false);

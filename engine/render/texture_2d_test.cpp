@@ -84,8 +84,12 @@ TEST(Texture2DTest, BlocksOfFloatColoursAndBadArguments) {
 
 TEST(Texture2DTest, PngRoundTrip) {
   Texture2D t(3, 2);
-  t.SetPixels32({{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255},
-                 {1, 2, 3, 4}, {50, 60, 70, 80}, {255, 255, 255, 0}});
+  t.SetPixels32({{255, 0, 0, 255},
+                 {0, 255, 0, 255},
+                 {0, 0, 255, 255},
+                 {1, 2, 3, 4},
+                 {50, 60, 70, 80},
+                 {255, 255, 255, 0}});
   std::vector<uint8_t> png = t.EncodeToPNG();
   ASSERT_GT(png.size(), 8u);
   EXPECT_EQ(std::vector<uint8_t>(png.begin(), png.begin() + 8),
