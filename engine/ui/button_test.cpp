@@ -141,6 +141,16 @@ TEST_F(ButtonTest, ListenersOfDestroyedOwnersAreSkippedAndMissingMethodsLogged) 
   EXPECT_TRUE(app.Logged("UI event: no receiver for Nope"));
 }
 
+TEST_F(ButtonTest, AClonedButtonKeepsTheSceneBindingsButNotTheRunTimeListeners) {
+  TestApp app(&scenes);
+  app.Start();
+  button(app)->onClick.AddListener([] { calls.push_back("original's listener"); });
+  SceneObject* copy = Instantiate(play(app), app.engine().Find("Canvas"));
+  copy->GetComponent<RectTransform>()->SetAnchoredPosition({0, 400});
+  Tap(app, ScreenPointOf(app, copy));
+  EXPECT_EQ(calls, (V{"Clicked", "Say hi", "Count 3"}));
+}
+
 TEST_F(ButtonTest, PointerEventButtonRaisesDownAndUp) {
   SceneRegistry s;
   s.Register("S", 0, [] {

@@ -20,6 +20,18 @@ namespace gb {
 template <class... Args>
 class UIEvent : public UIEventBase {
  public:
+  UIEvent() = default;
+  // A copy (a cloned object's event) keeps the scene-data bindings only, as run-time listeners
+  // belong to the code that added them.
+  UIEvent(const UIEvent& other) : UIEventBase(other) {}
+  UIEvent& operator=(const UIEvent& other) {
+    UIEventBase::operator=(other);
+    runtime_.clear();
+    return *this;
+  }
+  UIEvent(UIEvent&&) noexcept = default;
+  UIEvent& operator=(UIEvent&&) noexcept = default;
+
   ListenerId AddListener(std::function<void(Args...)> fn) {
     return Push(nullptr, {}, std::move(fn), nullptr);
   }
