@@ -1,19 +1,9 @@
 #include "chinese_food/frame/frame_calls.h"
 
 #include "chinese_food/frame/sound_manager_wok.h"
+#include "chinese_food/frame/tutorial.h"
 
 using namespace gb;
-
-namespace {
-
-// The tutorial pointer of the scene, reached by its class name so that a scene without one
-// simply has no hints.
-Component* TutorialService() {
-  Engine* e = Engine::current();
-  return e ? e->FindComponentByClass("Tutorial") : nullptr;
-}
-
-}  // namespace
 
 void FrameCalls::PlaySound(const std::string& source) {
   if (SoundManager_wok* s = SoundManager_wok::Instance()) s->Play_Sound(s->Source(source));
@@ -36,11 +26,11 @@ bool FrameCalls::SoundServiceExists() {
 }
 
 void FrameCalls::StopTutorial() {
-  if (Component* t = TutorialService()) Engine::current()->InvokeMethod(*t, "StopTutorial", {});
+  if (Tutorial* t = Tutorial::Instance.get().get()) t->StopTutorial();
 }
 
 void FrameCalls::ShowTutorial(int phase) {
-  if (Component* t = TutorialService()) Engine::current()->InvokeMethod(*t, "ShowTutorial", phase);
+  if (Tutorial* t = Tutorial::Instance.get().get()) t->ShowTutorial(phase);
 }
 
 SceneObject* FrameCalls::MainCamera() {

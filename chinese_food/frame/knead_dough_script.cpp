@@ -4,10 +4,7 @@
 #include "chinese_food/frame/frame_calls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_event_data.h"
-#if __has_include("chinese_food/frame/progress_bar.h")
 #include "chinese_food/frame/progress_bar.h"
-#define GB_HAS_PROGRESS_BAR 1
-#endif
 
 using namespace gb;
 
@@ -57,9 +54,7 @@ void KneadDoughScript::OnDrag(PointerEventData& eventData) {
   }
   transform().localScale = Vector3::LerpUnclamped(Vector3::one(), doughScale, kneadDough);
   if (!bChanged) DoughChangeColor(Time::deltaTime());
-#ifdef GB_HAS_PROGRESS_BAR
   if (progressBar) progressBar->SetProgress(kneedCount / 10.0f, true);
-#endif
   if (kneedCount >= 10) {
     FrameCalls::StopSound("RollingPinSound");
   } else {
