@@ -91,8 +91,9 @@ Sequence CaptureImage::CScreenshotFortuneCookiesMessage() {
   float s = canvas2 ? canvas2->scaleFactor : 1;
   Rect r = frame->rect();
   Vector3 scale = frame->transform().localScale;
-  int tw = static_cast<int>(std::ceil(r.width * s * scale.x));
-  int th = static_cast<int>(std::ceil(r.height * s * scale.y));
+  // Float noise must not push an exact product (400 x 1.2 x 1.5) to the next pixel.
+  int tw = static_cast<int>(std::ceil(r.width * s * scale.x - 1e-3f));
+  int th = static_cast<int>(std::ceil(r.height * s * scale.y - 1e-3f));
   auto texture = Capture((w - tw) * 0.5f, (h - th) * 0.5f + s * frame->anchoredPosition().y, tw,
                          th);
   GameData::FortuneMessageSprite = Sprite::Create(texture, Rect(0, 0, tw, th), Vector2(0, 0));
