@@ -13,13 +13,8 @@ namespace {
 
 void BuildMainMenu() {
   using launcher::SceneKit;
-  SceneObject* camera = SceneKit::MainCamera();
-  auto* music = camera->AddComponent<AudioSource>();
-  music->loop = true;
-  music->playOnAwake = false;
-  camera->AddComponent<launcher::Service_hop>();
-  auto* menu = camera->AddComponent<MainMenuController>();
-
+  // The audio controller starts before the menu, so that the menu shows the music switch as
+  // the controller leaves it (on).
   SceneObject* audioObject = SceneObject::Create("AudioController");
   auto* audio = audioObject->AddComponent<AudioController>();
   auto* own = audioObject->AddComponent<AudioSource>();
@@ -28,6 +23,13 @@ void BuildMainMenu() {
   audio->BackgroundMusic = AudioClip::Create("BackgroundMusic", 60);
   audio->btnSfx = AudioClip::Create("btnSfx", 0.2f);
   audio->timeSfx = AudioClip::Create("timeSfx", 1);
+
+  SceneObject* camera = SceneKit::MainCamera();
+  auto* music = camera->AddComponent<AudioSource>();
+  music->loop = true;
+  music->playOnAwake = false;
+  camera->AddComponent<launcher::Service_hop>();
+  auto* menu = camera->AddComponent<MainMenuController>();
 
   SceneObject* canvas = SceneKit::ScreenCanvas();
   Image* panel =
