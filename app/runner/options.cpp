@@ -102,6 +102,10 @@ std::variant<Options, std::string> Options::Parse(const std::vector<std::string>
       error = flag(o.quiet);
     } else if (arg == "--demo") {
       error = flag(o.demo);
+    } else if (arg == "--screenshot") {
+      error = value(text);
+      if (!error && text.empty()) error = "option --screenshot needs a file";
+      if (!error) o.screenshot = text;
     } else if (arg == "--data-dir") {
       error = value(text);
       if (!error && text.empty()) error = "option --data-dir needs a directory";
@@ -153,6 +157,8 @@ Options:
   --quiet         print only FAIL lines and the summary.
   --demo          use the bundled engine demo scenes ("Start", "Main") even when game scenes
                   are linked in (without game scenes the demo scenes are used anyway).
+  --screenshot F  write a PNG of the final frame to F (with several FILEs: F-1.png, F-2.png,
+                  ...); a picture that cannot be written counts as a failure.
 
 Each FILE plays in its own fresh app run. After the last line of a FILE the app quits, saving
 its preferences.
@@ -171,7 +177,7 @@ counting on across `restart`:
   [    TIME] audio WHAT "CLIP" on OBJECT    a sound played, stopped, ...
   [    TIME] app REQUEST [DETAIL]           quit, open-url, vibrate, never-sleep
   [    TIME] restart                        the scenario restarted the app
-  [    TIME] screenshot: not available yet
+  [    TIME] screenshot FILE               a picture of the frame was written to FILE
          ok  FILE:LINE COMMAND              an expectation held
        FAIL  FILE:LINE COMMAND: REASON      an expectation or a step failed; REASON says what
                                             was expected and what was seen
@@ -199,7 +205,7 @@ lines do:
   key back                    back key down, frame, up, frame
   focus lost|gained           one frame
   restart                     quit (saving), then a new app on the same store: start again
-  screenshot FILE             not available yet
+  screenshot FILE             a PNG of the current frame (what the screen shows)
 ARG is 12, float:0.5 or a text; OBJECT a name or a path A/B (/A/B: from a root). A step that
 cannot happen (no such component, method, object or screen point) fails with its line.
 `expect host` and `expect log` consume the calls / lines up to their match; `expect no host`

@@ -19,6 +19,7 @@ struct Options {
   double seconds = 10;          // run
   bool quiet = false;
   bool demo = false;
+  std::optional<std::string> screenshot;  // picture of the final frame
 
   // Reads the arguments after the program name. Returns the options or the reason they are wrong.
   static std::variant<Options, std::string> Parse(const std::vector<std::string>& args);

@@ -51,6 +51,14 @@ bool MakeDir(const std::string& dir, std::ostream& err) {
   return true;
 }
 
+// With several scenarios each gets its own picture: shot.png -> shot-1.png, shot-2.png, ...
+std::string NumberedPath(const std::string& path, std::size_t index, std::size_t count) {
+  if (count <= 1) return path;
+  fs::path p(path);
+  return (p.parent_path() / (p.stem().string() + "-" + std::to_string(index + 1) + p.extension().string()))
+      .string();
+}
+
 }  // namespace
 
 std::optional<std::string> Program::DefaultDataDir(const char* xdgDataHome, const char* home) {
@@ -121,6 +129,7 @@ int Program::Play(const Options& options) {
     config.seed = options.seed.value_or(1);
     if (options.frame) config.frame = *options.frame;
     config.quiet = options.quiet;
+    if (options.screenshot) config.screenshot = NumberedPath(*options.screenshot, i, scenarios.size());
     if (!options.quiet) out_ << TraceFormatter::FileHeader(scenarios[i].file) << "\n";
     ScenarioRunner runner(config, out_);
     RunResult result = runner.Play(scenarios[i]);
@@ -147,6 +156,7 @@ int Program::Run(const Options& options) {
   if (options.frame) config.frame = *options.frame;
   config.policies = HostPolicy::Defaults();
   config.quiet = options.quiet;
+  if (options.screenshot) config.screenshot = *options.screenshot;
   // The app run as a scenario of its own: start (one frame), run, quit.
   Scenario scenario;
   scenario.file = "run";

@@ -1,5 +1,7 @@
 #include "app/runner/scenario_runner.h"
 
+#include "engine/render/screenshot.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -90,6 +92,13 @@ RunResult ScenarioRunner::Play(const Scenario& scenario) {
     }
   }
   command_ = nullptr;
+  if (!config_.screenshot.empty() && engine_ && engine_->running()) {
+    std::string error;
+    if (!Screenshot(config_.screenshot, &error)) {
+      out_ << "gamebox: screenshot " << config_.screenshot << ": " << error << "\n";
+      ++result_.failed;
+    }
+  }
   StopApp();
   scenario_ = nullptr;
   return result_;
@@ -326,8 +335,19 @@ void ScenarioRunner::Do(const cmd::Restart&) {
   StartApp();
 }
 
-void ScenarioRunner::Do(const cmd::Screenshot&) {
-  Print(TraceFormatter::Line(Now(), "screenshot: not available yet"));
+bool ScenarioRunner::Screenshot(const std::string& path, std::string* error) {
+  if (!engine_ || !engine_->running()) {
+    if (error) *error = "the app is not running";
+    return false;
+  }
+  if (!SaveScreenshot(path, error)) return false;
+  Print(TraceFormatter::Line(Now(), "screenshot " + path));
+  return true;
+}
+
+void ScenarioRunner::Do(const cmd::Screenshot& c) {
+  std::string error;
+  if (!Screenshot(c.file, &error)) Fail("screenshot " + c.file + ": " + error);
 }
 
 // ---------------------------------------------------------------- expectations

@@ -20,6 +20,7 @@ struct RunnerConfig {
   double frame = 1.0 / 60.0;                    // unless the scenario says `frame`
   std::vector<SimulatedHost::Policy> policies;  // answered before the scenario's own
   bool quiet = false;                           // only FAIL lines
+  std::string screenshot;                       // "": none; else a PNG of the final frame
 };
 
 struct RunResult {
@@ -37,6 +38,8 @@ class ScenarioRunner {
   ScenarioRunner& operator=(const ScenarioRunner&) = delete;
 
   RunResult Play(const Scenario& scenario);
+  // Writes a PNG of the current frame; prints a trace line; false (and `error`) on failure.
+  bool Screenshot(const std::string& path, std::string* error);
 
  private:
   struct SeenCall {

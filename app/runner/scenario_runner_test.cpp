@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -262,20 +264,25 @@ TEST_F(ScenarioRunnerTest, QuietPrintsOnlyFailures) {
   Played p = Play(
       "start\n"
       "expect scene Start\n"
-      "expect scene Main\n"
-      "screenshot shot.png\n",
+      "expect scene Main\n",
       true);
   EXPECT_EQ(p.out, "     FAIL  t.scn:3 expect scene Main: active scene is \"Start\"\n");
   EXPECT_EQ(p.result.passed, 1);
   EXPECT_EQ(p.result.failed, 1);
 }
 
-TEST_F(ScenarioRunnerTest, ScreenshotIsNotAvailableYetAndCountsNothing) {
-  Played p = Play(
-      "start\n"
-      "screenshot shot.png\n");
-  EXPECT_TRUE(p.Has("[   0.017] screenshot: not available yet")) << p.out;
-  EXPECT_EQ(p.result.passed + p.result.failed, 0);
+TEST_F(ScenarioRunnerTest, ScreenshotWritesAPngOfTheFrame) {
+  std::string dir = testing::MakeTempDir("gamebox-shot");
+  std::string file = dir + "/shot.png";
+  Played p = Play("start\nscreenshot " + file + "\nscreenshot " + dir + "/missing/x.png\n");
+  EXPECT_TRUE(p.Has("[   0.017] screenshot " + file)) << p.out;
+  std::ifstream in(file, std::ios::binary);
+  char sig[8] = {};
+  in.read(sig, 8);
+  EXPECT_EQ(std::string(sig + 1, 3), "PNG");
+  // A picture that cannot be written is a failed step.
+  EXPECT_EQ(p.result.failed, 1);
+  std::filesystem::remove_all(dir);
 }
 
 // Pointer gestures land where the modules place an object; this one places "Pad" and "Goal"
