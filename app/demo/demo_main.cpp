@@ -6,6 +6,7 @@ GB_DEFINE_CLASS(DemoMain) {
   m.Method("GetValueOfVideoCallback", &DemoMain::GetValueOfVideoCallback);
   m.Method("GetVideoCallback", &DemoMain::GetVideoCallback);
   m.Method("ShowPanel", &DemoMain::ShowPanel);
+  m.Method("OpenPlayground", &DemoMain::OpenPlayground);
   m.Method("ShowVideo", &DemoMain::ShowVideo);
   m.Method("AddScore", &DemoMain::AddScore);
   m.Method("ShareScore", &DemoMain::ShareScore);
@@ -39,6 +40,8 @@ void DemoMain::GetVideoCallback(std::string value) {
   else
     Debug::Log("Video not watched");
 }
+
+void DemoMain::OpenPlayground() { SceneManager::LoadScene("Playground"); }
 
 void DemoMain::ShowPanel() {
   panel->SetActive(true);

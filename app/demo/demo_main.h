@@ -21,6 +21,7 @@ class DemoMain : public Component {
   void GetVideoCallback(std::string value);
   // Bound to buttons / reached by messages.
   void ShowPanel();
+  void OpenPlayground();
   void ShowVideo();
   // Not saved here: reaches disk when the app saves (quit, pause).
   void AddScore(int points);
