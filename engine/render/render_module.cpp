@@ -1,5 +1,7 @@
 #include "engine/render/render_module.h"
 
+#include "engine/physics2d/collider2d.h"
+
 #include "engine/core/scene_object.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
@@ -14,13 +16,17 @@ EngineModuleRegistrar reg(RenderModule::kOrder, []() -> std::unique_ptr<EngineMo
 }  // namespace
 
 bool RenderModule::ScreenPointOf(SceneObject& object, Vector2& out) {
-  bool sprite = object.GetComponent<SpriteRenderer>() != nullptr;
-  if (!sprite && (object.GetComponent("Collider2D") || object.GetComponent("Collider") ||
-                  object.GetComponent("RectTransform")))
-    return false;
+  // UI objects are placed by the event system's module.
+  if (object.GetComponent("RectTransform")) return false;
   Camera* cam = Camera::main();
   if (!cam) return false;
-  Vector3 p = cam->WorldToScreenPoint(object.transform().position());
+  Vector3 world = object.transform().position();
+  // A collider is hit where its shape is, which its offset may move away from the object.
+  if (auto* collider = object.GetComponent<Collider2D>()) {
+    Vector2 c = collider->bounds().center();
+    world = {c.x, c.y, world.z};
+  }
+  Vector3 p = cam->WorldToScreenPoint(world);
   out = {p.x, p.y};
   return true;
 }

@@ -14,8 +14,8 @@ class RenderModule : public EngineModule {
  public:
   static constexpr int kOrder = 900;
 
-  // Objects with a SpriteRenderer, or world objects without a collider or rect transform:
-  // the main camera's WorldToScreenPoint of the object's position.
+  // World objects (no rect transform): the main camera's WorldToScreenPoint of the object's
+  // position, or of its 2D collider's centre.
   bool ScreenPointOf(SceneObject& object, Vector2& out) override;
 
   // Resized to the Screen on each call.
