@@ -216,7 +216,7 @@ TEST_F(ScenarioRunnerTest, StepsThatCannotHappenFailWithTheirLine) {
                 "t.scn:3 call Nope Go: no class named Nope",
                 "t.scn:4 call DemoBoot LoadMain: no active component of class DemoBoot",
                 "t.scn:5 call DemoMain Jump: DemoMain has no method Jump (it has: "
-                "GetValueOfVideoCallback, GetVideoCallback, ShowPanel, ShowVideo, AddScore, "
+                "GetValueOfVideoCallback, GetVideoCallback, ShowPanel, OpenPlayground, ShowVideo, AddScore, "
                 "ShareScore)",
                 "t.scn:6 call DemoMain AddScore lots: DemoMain.AddScore takes int, not string",
                 "t.scn:7 send Nobody AddScore 1: no object Nobody",
