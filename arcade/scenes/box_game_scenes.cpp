@@ -1,10 +1,12 @@
 // First versions of the box games' scenes: each holds the box's bridge on "Main Camera" and
 // the objects that the bridge's rewards and back request address. The games fill them later.
 #include "arcade/hop/player.h"
+#include "arcade/hop/start_hop.h"
 #include "arcade/knife/game_play_manager.h"
 #include "arcade/knife/general_function.h"
 #include "arcade/pole_bridge/home_panel_view.h"
 #include "arcade/snake/player_movment.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "launcher/scenes/scene_kit.h"
@@ -33,7 +35,13 @@ SceneObject* Panel(const char* name, SceneObject* parent, bool shown) {
 }
 
 void BuildStartHop() {
-  Start("Hop");
+  SceneObject* canvas = Start("Hop");
+  SceneObject* title = SceneObject::Create("StartHop");
+  title->AddComponent<StartHop>();
+  SceneKit::MakeButton("PlayButton", canvas, {0, -200}, {500, 200}, Color(0.3f, 0.8f, 0.4f, 1),
+                       title, "StartGame");
+  SceneKit::MakeButton("BackButton", canvas, {-400, 820}, {140, 140}, Color(0.4f, 0.4f, 0.8f, 1),
+                       title, "Back");
 }
 
 void BuildHopHop() {
@@ -41,7 +49,9 @@ void BuildHopHop() {
   auto* player = SceneObject::Create("Player")->AddComponent<Player>();
   player->TotalScoreText = SceneKit::Label("TotalScoreText", canvas, {0, 500}, {400, 100}, "0");
   player->RankPanel = Panel("RankPanel", canvas, false);
-  player->RelifePanel = Panel("RelifePanel", canvas, false);
+  // The run has just ended: the relive offer is open.
+  player->RelifePanel = Panel("RelifePanel", canvas, true);
+  player->relifeTimer = 5;
 }
 
 SceneObject* AppleLabel(SceneObject* canvas) {
