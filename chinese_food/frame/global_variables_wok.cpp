@@ -3,6 +3,15 @@
 #include "chinese_food/frame/wok_services.h"
 
 GB_DEFINE_CLASS(GlobalVariables_wok) {
+  // Scene-editor bindings pass the source as its number.
+  m.Method(
+      "PauseGame", +[](int source) {
+        GlobalVariables_wok::PauseGame(static_cast<GlobalVariables_wok::PauseSource>(source));
+      });
+  m.Method(
+      "UnpauseGame", +[](int source) {
+        GlobalVariables_wok::UnpauseGame(static_cast<GlobalVariables_wok::PauseSource>(source));
+      });
   m.Method("ShowHomeNextInterstitial", &GlobalVariables_wok::ShowHomeNextInterstitial);
   m.Method("DisableLog", &GlobalVariables_wok::DisableLog);
 }

@@ -23,8 +23,8 @@ void HomeScene::Awake() {
 }
 
 void HomeScene::ShowSoundPictures(bool soundOn) {
-  if (SoundOn) SoundOn->SetEnabled(soundOn);
-  if (SoundOff) SoundOff->SetEnabled(!soundOn);
+  if (SoundOn) SoundOn->gameObject()->SetActive(soundOn);
+  if (SoundOff) SoundOff->gameObject()->SetActive(!soundOn);
 }
 
 void HomeScene::Start() {
