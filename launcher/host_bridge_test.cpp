@@ -468,7 +468,8 @@ TEST(HostBridge, VideoRewardTable) {
   };
   for (const RewardCase& c : cases) {
     SCOPED_TRACE(c.what);
-    BridgeRun run(*c.bridge, c.scene, c.build ? std::function<void(SceneObject*)>(c.build) : nullptr);
+    BridgeRun run(*c.bridge, c.scene,
+                  c.build ? std::function<void(SceneObject*)>(c.build) : nullptr);
     PlayerPrefs::DeleteKey("Coin");
     if (c.number != 99) run.Call("CallVideo", c.number);
     run.app->engine().log().Clear();
@@ -536,7 +537,8 @@ TEST(HostBridge, RatingRewardTable) {
   };
   for (const RewardCase& c : cases) {
     SCOPED_TRACE(c.what);
-    BridgeRun run(*c.bridge, c.scene, c.build ? std::function<void(SceneObject*)>(c.build) : nullptr);
+    BridgeRun run(*c.bridge, c.scene,
+                  c.build ? std::function<void(SceneObject*)>(c.build) : nullptr);
     if (c.build == &BoxMenu) {
       EXPECT_TRUE(Shown("Game3Lock"));
     }

@@ -13,6 +13,7 @@
 #include "launcher/service_crust.h"
 #include "launcher/service_hop.h"
 #include "launcher/service_wok.h"
+#include "launcher/splash_scene_oven.h"
 #include "launcher/splash_scene_wok.h"
 
 namespace launcher {
@@ -340,6 +341,19 @@ TEST_F(LauncherFlow, TheArcadeBoxHostExitTable) {
     app->Frames(1);
     EXPECT_EQ(scene(), c.after);
   }
+}
+
+// A pizza splash without the pizza manager still opens the order desk and says why nothing
+// was unlocked.
+TEST(PizzaSplash, WithoutTheManagerItLogsAndGoesOn) {
+  SceneRegistry scenes;
+  scenes.Register("Splash", 0, [] { SceneObject::Create("S")->AddComponent<SplashScene_oven>(); });
+  scenes.Register("MainScene", 1, [] {});
+  gb::testing::TestApp app(&scenes);
+  app.Start();
+  EXPECT_TRUE(app.Logged("SplashScene_oven: no GameMenager_crust"));
+  app.Run(0.55f);
+  EXPECT_EQ(app.ActiveScene(), "MainScene");
 }
 
 // Mend: without a launcher scene to load, a way back keeps the game's objects.
