@@ -19,7 +19,8 @@ GB_DEFINE_CLASS(ToolsRecorder) {
 
 void ToolsRecorder::Note(std::string text) {
   Debug::Log("scene heard: " + text);
-  entries.push_back({std::move(text), Time::time()});
+  entries.push_back({text, Time::time()});
+  if (onMessage) onMessage(text);
 }
 
 void ToolsRecorder::NextPhase(std::string step) { Note("NextPhase " + step); }

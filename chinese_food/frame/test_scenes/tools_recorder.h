@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ class ToolsRecorder : public gb::Component {
     float time;
   };
   std::vector<Entry> entries;
+  // What the stand-in scene does on a message (a dish scene answers some at once).
+  std::function<void(const std::string&)> onMessage;
 
   void NextPhase(std::string step);
   void FillWater();
