@@ -71,21 +71,23 @@ ScrollMenu* PickerFixture::Build(const Options& options) {
     auto* hrt = holder->GetComponent<RectTransform>();
     hrt->anchorMin = hrt->anchorMax = {0, 0.5f};
     hrt->SetAnchoredPosition({100.0f + 200 * i, 0});
-    Image* img = Img("Image", holder, {0, 0}, {160, 160}, Color::white());
+    // Picker items that are pulled out sit in their slot (the holder); the button image and
+    // the lock badge are the item's first and second children.
+    SceneObject* item = holder;
+    if (options.dragItems) item = UiRect("Item", holder, {0, 0}, {180, 180});
+    Image* img = Img("Image", item, {0, 0}, {160, 160}, Color::white());
     img->gameObject()->SetTag("ScrollMenuColor");
     menu->btnImage.push_back(img);
-    Image* lock = Img("Lock", holder, {50, 50}, {60, 60}, Color(0.2f, 0.2f, 0.2f, 1));
+    Image* lock = Img("Lock", item, {50, 50}, {60, 60}, Color(0.2f, 0.2f, 0.2f, 1));
     lock->raycastTarget = false;
     lock->sprite = PlaceholderArt::RoundedBoxSprite(60, 60, 12, Color::white());
     if (options.dragItems) {
-      // The item carries its picture as child 0 of its first child, as the drop copies it.
-      img->raycastTarget = true;
       Img("Picture", img->gameObject(), {0, 0}, {120, 120}, Color::white())->raycastTarget = false;
-      auto* drag = holder->AddComponent<ScrollMenuDragItem>();
+      auto* drag = item->AddComponent<ScrollMenuDragItem>();
       drag->buttonNo = i + 1;
       drag->scrollMenu = menu;
       drag->scrollRect = scroll;
-      SceneObject* tp = SceneObject::Create("TestPoint", holder);
+      SceneObject* tp = SceneObject::Create("TestPoint", item);
       tp->AddComponent<RectTransform>()->sizeDelta = {10, 10};
       if (SceneObject* target = SceneObject::Find("DropTarget"))
         drag->TargetPoint = {&target->transform()};
