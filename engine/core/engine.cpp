@@ -334,9 +334,10 @@ void Engine::CarryOutPendingLoad() {
   --buildDepth_;
   building_ = nullptr;
 
-  auto roots = active_->roots_;
-  for (SceneObject* r : roots)
-    if (r->alive()) AwakeSubtree(r);
+  // Kept objects too: the builder may have kept some of its objects, or switched kept ones on.
+  std::vector<SceneObject*> roots = active_->roots_;
+  if (kept_) roots.insert(roots.end(), kept_->roots_.begin(), kept_->roots_.end());
+  AwakeSubtrees(roots);
   for (auto& m : modules_) m->OnSceneLoaded();
   sceneLoaded_.Invoke(activeScene());
   if (op) {
@@ -425,18 +426,47 @@ void Engine::DisableComponent(Component* c) {
   Guard(c, "OnDisable", [c] { c->OnDisable(); });
 }
 
-void Engine::AwakeSubtree(SceneObject* object) {
-  if (!object->alive() || !object->activeInHierarchy_) return;
-  for (std::size_t i = 0; i < object->components_.size(); ++i) {
-    Component* c = object->components_[i].get();
+std::vector<SceneObject*> Engine::Subtree(SceneObject* root) {
+  std::vector<SceneObject*> out;
+  std::vector<SceneObject*> stack{root};
+  while (!stack.empty()) {
+    SceneObject* o = stack.back();
+    stack.pop_back();
+    out.push_back(o);
+    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
+  }
+  return out;
+}
+
+std::vector<Component*> Engine::ComponentsOf(const SceneObject* o) {
+  // Hooks may add or remove components: callers walk this copy. Removed ones stay in memory
+  // until the end of the frame.
+  std::vector<Component*> out;
+  out.reserve(o->components_.size());
+  for (auto& c : o->components_) out.push_back(c.get());
+  return out;
+}
+
+void Engine::WakeObject(SceneObject* o) {
+  for (Component* c : ComponentsOf(o)) {
+    if (!o->alive() || !o->activeInHierarchy_) return;  // a wake destroyed or switched it off
     if (c->destroyed_) continue;
     AwakeComponent(c);
-    if (!object->activeInHierarchy_) return;  // a wake switched it off
-    if (c->enabled_) EnableComponent(c);
+    if (c->enabled_ && o->activeInHierarchy_) EnableComponent(c);
   }
-  auto children = object->children_;
-  for (SceneObject* ch : children)
-    if (ch->alive() && ch->parent_ == object) AwakeSubtree(ch);
+}
+
+void Engine::AwakeSubtrees(const std::vector<SceneObject*>& roots) {
+  // The hierarchy is taken first: a wake may move objects, and one moved under an object
+  // already passed must still wake.
+  std::vector<SceneObject*> order;
+  for (SceneObject* r : roots) {
+    if (!r->alive()) continue;
+    auto sub = Subtree(r);
+    order.insert(order.end(), sub.begin(), sub.end());
+  }
+  for (SceneObject* o : order)
+    if (o->alive() && o->activeInHierarchy_) WakeObject(o);
 }
 
 void Engine::ActivationChanged(SceneObject* root, bool becomingActive) {
@@ -456,38 +486,27 @@ void Engine::ActivationChanged(SceneObject* root, bool becomingActive) {
   if (buildingScene() || holdAwake_ > 0) return;  // the wake pass after the build handles it
   for (SceneObject* o : changed) {
     if (!o->alive()) continue;
-    for (std::size_t i = 0; i < o->components_.size(); ++i) {
-      Component* c = o->components_[i].get();
+    if (becomingActive) {
+      WakeObject(o);
+      continue;
+    }
+    for (Component* c : ComponentsOf(o)) {
+      if (o->activeInHierarchy_) break;
       if (c->destroyed_) continue;
-      if (becomingActive) {
-        if (!o->activeInHierarchy_) break;
-        AwakeComponent(c);
-        if (c->enabled_ && o->activeInHierarchy_) EnableComponent(c);
-      } else {
-        if (o->activeInHierarchy_) break;
-        DisableComponent(c);
-        for (uint64_t id : std::vector<uint64_t>(c->sequences_)) sequences_.Stop(id);
-      }
+      DisableComponent(c);
+      for (uint64_t id : std::vector<uint64_t>(c->sequences_)) sequences_.Stop(id);
     }
   }
 }
 
 void Engine::Kill(SceneObject* object, bool callbacks) {
   if (!object->alive() || object->destroyed_) return;
-  std::vector<SceneObject*> subtree;
-  std::vector<SceneObject*> stack{object};
-  while (!stack.empty()) {
-    SceneObject* o = stack.back();
-    stack.pop_back();
-    subtree.push_back(o);
-    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
-  }
+  std::vector<SceneObject*> subtree = Subtree(object);
   for (SceneObject* o : subtree) o->destroyed_ = true;
   for (auto& m : modules_)
     for (SceneObject* o : subtree) m->OnObjectDestroying(*o);
   for (SceneObject* o : subtree) {
-    for (std::size_t i = 0; i < o->components_.size(); ++i) {
-      Component* c = o->components_[i].get();
+    for (Component* c : ComponentsOf(o)) {
       for (uint64_t id : std::vector<uint64_t>(c->sequences_)) sequences_.Stop(id);
       delayed_.Cancel(c);
       if (callbacks) DisableComponent(c);
@@ -495,8 +514,7 @@ void Engine::Kill(SceneObject* object, bool callbacks) {
   }
   if (callbacks) {
     for (SceneObject* o : subtree)
-      for (std::size_t i = 0; i < o->components_.size(); ++i) {
-        Component* c = o->components_[i].get();
+      for (Component* c : ComponentsOf(o)) {
         if (c->awakened_ && !c->destroyed_) {
           c->destroyed_ = true;
           Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
@@ -669,7 +687,7 @@ SceneObject* Engine::Instantiate(SceneObject* original, SceneObject* parent, boo
     copy->transform_.SetRotation(original->transform_.rotation());
   }
   --holdAwake_;
-  if (holdAwake_ == 0 && !buildingScene()) AwakeSubtree(copy);
+  if (holdAwake_ == 0 && !buildingScene()) AwakeSubtrees({copy});
   return copy;
 }
 

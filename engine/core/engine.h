@@ -193,7 +193,10 @@ class Engine {
   void EnableComponent(Component* c);
   void DisableComponent(Component* c);
   void ActivationChanged(SceneObject* root, bool wasActive);
-  void AwakeSubtree(SceneObject* object);
+  static std::vector<SceneObject*> Subtree(SceneObject* root);  // pre-order
+  static std::vector<Component*> ComponentsOf(const SceneObject* o);
+  void WakeObject(SceneObject* o);
+  void AwakeSubtrees(const std::vector<SceneObject*>& roots);
   void Kill(SceneObject* object, bool callbacks);
   void KillComponent(Component* c, bool callbacks);
   void SetRoot(SceneObject* object, Scene* scene);

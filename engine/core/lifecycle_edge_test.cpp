@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/testing/test_app.h"
+
+namespace gb {
+namespace {
+
+std::vector<std::string> notes;
+
+// Notes its hooks as "<object>.<label> <hook>"; each hook can run an action first.
+class Hooked : public Component {
+  GB_CLASS(Hooked, Component)
+ public:
+  void Awake() override { Hook("Awake", onAwake); }
+  void OnEnable() override { Hook("OnEnable", onEnable); }
+  void OnDisable() override { Hook("OnDisable", onDisable); }
+  void OnDestroy() override { Hook("OnDestroy", onDestroy); }
+  std::string label;
+  std::function<void(Hooked*)> onAwake, onEnable, onDisable, onDestroy;
+
+ private:
+  void Hook(const char* what, const std::function<void(Hooked*)>& action) {
+    notes.push_back(gameObject()->name() + "." + label + " " + what);
+    if (action) action(this);
+  }
+};
+GB_DEFINE_CLASS(Hooked) {}
+
+Hooked* Add(SceneObject* o, std::string label) {
+  auto* h = o->AddComponent<Hooked>();
+  h->label = std::move(label);
+  return h;
+}
+
+using V = std::vector<std::string>;
+
+struct EdgeFixture : ::testing::Test {
+  SceneRegistry scenes;
+  void SetUp() override {
+    notes.clear();
+    scenes.Register("Empty", 0, [] {});
+  }
+  std::vector<std::string> Take() {
+    auto n = notes;
+    notes.clear();
+    return n;
+  }
+  bool Has(const std::string& note) const {
+    return std::find(notes.begin(), notes.end(), note) != notes.end();
+  }
+};
+
+TEST_F(EdgeFixture, AChildMovedUnderAWokenRootDuringTheWakePassStillWakes) {
+  scenes.Register("Moves", 1, [] {
+    SceneObject* a = SceneObject::Create("A");
+    Add(a, "a");
+    SceneObject* b = SceneObject::Create("B");
+    SceneObject* c = SceneObject::Create("C", b);
+    Add(c, "c");
+    Add(b, "b")->onAwake = [a, c](Hooked*) { c->SetParent(a); };
+  });
+  testing::TestApp app(&scenes);
+  app.Start();
+  SceneManager::LoadScene("Moves");
+  app.Frames(1);
+  EXPECT_EQ(Take(), (V{"A.a Awake", "A.a OnEnable", "B.b Awake", "B.b OnEnable", "C.c Awake",
+                       "C.c OnEnable"}));
+}
+
+TEST_F(EdgeFixture, AnObjectKeptWhileItsSceneIsBuiltWakes) {
+  scenes.Register("Keeps", 1, [] {
+    SceneObject* music = SceneObject::Create("Music");
+    Add(music, "m");
+    DontDestroyOnLoad(music);
+  });
+  testing::TestApp app(&scenes);
+  app.Start();
+  SceneManager::LoadScene("Keeps");
+  app.Frames(1);
+  EXPECT_EQ(Take(), (V{"Music.m Awake", "Music.m OnEnable"}));
+}
+
+// A component that removes itself (or a sibling before it) from a hook must not make the
+// engine skip the next component of the object.
+TEST_F(EdgeFixture, RemovingAComponentInsideAHookSkipsNoSibling) {
+  struct Case {
+    const char* name;
+    const char* hook;  // where the first component removes itself
+    std::function<void(testing::TestApp&, SceneObject*)> trigger;
+    V expected;
+  };
+  std::vector<Case> cases = {
+      {"wake", "Awake", [](testing::TestApp&, SceneObject*) {},
+       V{"X.1 Awake", "X.1 OnDestroy", "X.2 Awake", "X.2 OnEnable"}},
+      {"deactivate", "OnDisable", [](testing::TestApp&, SceneObject* x) { x->SetActive(false); },
+       V{"X.1 OnDisable", "X.1 OnDestroy", "X.2 OnDisable"}},
+      {"destroy", "OnDisable", [](testing::TestApp&, SceneObject* x) { DestroyImmediate(x); },
+       V{"X.1 OnDisable", "X.1 OnDestroy", "X.2 OnDisable", "X.2 OnDestroy"}},
+  };
+  for (auto& tc : cases) {
+    SCOPED_TRACE(tc.name);
+    notes.clear();
+    SceneRegistry reg;
+    std::string hook = tc.hook;
+    reg.Register("S", 0, [hook] {
+      SceneObject* x = SceneObject::Create("X");
+      Hooked* first = Add(x, "1");
+      auto removeSelf = [](Hooked* h) { DestroyImmediate(h); };
+      if (hook == "Awake")
+        first->onAwake = removeSelf;
+      else
+        first->onDisable = removeSelf;
+      Add(x, "2");
+    });
+    testing::TestApp app(&reg);
+    app.Start();
+    if (hook != "Awake") {
+      notes.clear();
+      tc.trigger(app, app.engine().Find("X"));
+    }
+    EXPECT_EQ(Take(), tc.expected);
+    app.Frames(2);
+  }
+}
+
+}  // namespace
+}  // namespace gb
