@@ -348,9 +348,14 @@ void Engine::CarryOutPendingLoad() {
 }
 
 void Engine::UnloadScene(Scene* scene) {
-  auto roots = scene->roots_;
-  for (SceneObject* r : roots)
-    if (r->alive()) Kill(r, true);
+  // Teardown hooks may make new objects in this scene; they go with it (quietly, should the
+  // hooks keep making more).
+  for (int round = 0; !scene->roots_.empty(); ++round) {
+    auto roots = scene->roots_;
+    for (SceneObject* r : roots)
+      if (r->alive()) Kill(r, round < 8);
+    std::erase_if(scene->roots_, [](SceneObject* o) { return !o->alive(); });
+  }
 }
 
 // ---------------------------------------------------------------- objects
@@ -365,7 +370,8 @@ SceneObject* Engine::CreateObject(std::string name, SceneObject* parent) {
 }
 
 void Engine::Adopt(SceneObject* raw, SceneObject* parent) {
-  if (parent && parent->alive()) {
+  // A parent in the middle of being destroyed would leave the new object with a dead parent.
+  if (parent && parent->alive() && !parent->destroyed_) {
     raw->parent_ = parent;
     parent->children_.push_back(raw);
     raw->scene_ = parent->scene_;

@@ -128,5 +128,49 @@ TEST_F(EdgeFixture, RemovingAComponentInsideAHookSkipsNoSibling) {
   }
 }
 
+TEST_F(EdgeFixture, AnObjectMadeUnderADyingParentIsLeftAtTheRoot) {
+  testing::TestApp app(&scenes);
+  app.Start();
+  SceneObject* x = SceneObject::Create("X");
+  SceneObject* other = SceneObject::Create("Other");
+  Ref<SceneObject> spark, clone;
+  Hooked* h = Add(x, "x");
+  h->onDisable = [&](Hooked* self) { clone = Instantiate(other, self->gameObject()); };
+  h->onDestroy = [&](Hooked* self) {
+    spark = SceneObject::Create("Spark", self->gameObject());
+    other->SetParent(self->gameObject());
+  };
+  DestroyImmediate(x);
+  app.Frames(2);  // the dead parent's memory is gone by now
+  ASSERT_TRUE(spark);
+  ASSERT_TRUE(clone);
+  EXPECT_EQ(spark->parent(), nullptr);
+  EXPECT_EQ(spark->GetPath(), "Spark");
+  EXPECT_EQ(clone->parent(), nullptr);
+  EXPECT_EQ(other->parent(), nullptr);
+  EXPECT_TRUE(app.Logged("Cannot make 'Other' a child of 'X' while it is being destroyed"));
+}
+
+TEST_F(EdgeFixture, ObjectsMadeWhileASceneIsTornDownGoWithIt) {
+  static Ref<SceneObject> spawned;
+  spawned = nullptr;
+  scenes.Register("Spawns", 1, [] {
+    Add(SceneObject::Create("X"), "x")->onDestroy = [](Hooked*) {
+      spawned = SceneObject::Create("Leftover");
+      Add(spawned, "l");
+    };
+  });
+  testing::TestApp app(&scenes);
+  app.Start();
+  SceneManager::LoadScene("Spawns");
+  app.Frames(1);
+  SceneManager::LoadScene("Empty");
+  app.Frames(2);
+  SceneObject* left = spawned.get();
+  EXPECT_EQ(left, nullptr);
+  if (left) DontDestroyOnLoad(left);  // would reach the freed scene
+  EXPECT_EQ(app.engine().objectCount(), 0u);
+}
+
 }  // namespace
 }  // namespace gb

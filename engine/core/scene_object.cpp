@@ -76,6 +76,11 @@ void SceneObject::SetActive(bool active) {
 
 void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
   if (parent == parent_ || destroyed_) return;
+  if (parent && (parent->destroyed_ || !parent->alive())) {
+    E().Log(LogLevel::Error, "Cannot make '" + name_ + "' a child of '" + parent->name_ +
+                                 "' while it is being destroyed");
+    return;
+  }
   if (parent && parent->IsChildOf(this)) {
     E().Log(LogLevel::Error, "Cannot make '" + name_ + "' a child of its own descendant '" +
                                  parent->name_ + "'");
@@ -188,7 +193,7 @@ void SceneObject::Attach(std::unique_ptr<Component> c) {
   raw->object_ = this;
   components_.push_back(std::move(c));
   e.RegisterComponent(raw);
-  if (activeInHierarchy_ && !e.buildingScene() && e.holdAwake_ == 0) {
+  if (activeInHierarchy_ && !destroyed_ && !e.buildingScene() && e.holdAwake_ == 0) {
     e.AwakeComponent(raw);
     if (raw->enabled_ && activeInHierarchy_) e.EnableComponent(raw);
   }
