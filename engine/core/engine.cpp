@@ -652,8 +652,10 @@ SceneObject* Engine::Instantiate(SceneObject* original, SceneObject* parent, boo
     Log(LogLevel::Error, "The object you want to instantiate is null.");
     return nullptr;
   }
-  CloneContext ctx;
+  SceneObject* copy = nullptr;
   {
+    // Only while copying: handles copied later (e.g. in the copy's Awake) keep their targets.
+    CloneContext ctx;
     std::vector<SceneObject*> stack{original};
     while (!stack.empty()) {
       SceneObject* o = stack.back();
@@ -663,30 +665,31 @@ SceneObject* Engine::Instantiate(SceneObject* original, SceneObject* parent, boo
       for (auto& c : o->components_) ctx.Prepare(c->lifeToken().get());
       for (auto* ch : o->children_) stack.push_back(ch);
     }
-  }
-  ++holdAwake_;
-  std::function<SceneObject*(SceneObject*, SceneObject*)> cloneNode = [&](SceneObject* o,
-                                                                           SceneObject* p) {
-    auto obj = std::unique_ptr<SceneObject>(new SceneObject(*o, SceneObject::CloneTag{}));
-    SceneObject* raw = obj.get();
-    raw->storeIndex_ = objects_.size();
-    objects_.push_back(std::move(obj));
-    Adopt(raw, p);
-    for (auto& c : o->components_) {
-      if (c->destroyed_) continue;
-      auto copy = c->CloneComponent();
-      if (!copy) {
-        Log(LogLevel::Warning, "Instantiate: " + c->GetClass().name() + " on '" + o->name() +
-                                   "' cannot be copied; the clone has none");
-        continue;
+    ++holdAwake_;
+    std::function<SceneObject*(SceneObject*, SceneObject*)> cloneNode = [&](SceneObject* o,
+                                                                             SceneObject* p) {
+      // Taken first: the copy may be going under `o` itself.
+      auto children = o->children_;
+      auto obj = std::unique_ptr<SceneObject>(new SceneObject(*o, SceneObject::CloneTag{}));
+      SceneObject* raw = obj.get();
+      raw->storeIndex_ = objects_.size();
+      objects_.push_back(std::move(obj));
+      Adopt(raw, p);
+      for (auto& c : o->components_) {
+        if (c->destroyed_) continue;
+        auto copy = c->CloneComponent();
+        if (!copy) {
+          Log(LogLevel::Warning, "Instantiate: " + c->GetClass().name() + " on '" + o->name() +
+                                     "' cannot be copied; the clone has none");
+          continue;
+        }
+        raw->Attach(std::move(copy));
       }
-      raw->Attach(std::move(copy));
-    }
-    auto children = o->children_;
-    for (auto* ch : children) cloneNode(ch, raw);
-    return raw;
-  };
-  SceneObject* copy = cloneNode(original, parent);
+      for (auto* ch : children) cloneNode(ch, raw);
+      return raw;
+    };
+    copy = cloneNode(original, parent);
+  }
   copy->name_ += "(Clone)";
   if (!parent || worldPositionStays) {
     copy->transform_.SetPosition(original->transform_.position());

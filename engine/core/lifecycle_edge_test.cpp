@@ -22,6 +22,7 @@ class Hooked : public Component {
   void OnDestroy() override { Hook("OnDestroy", onDestroy); }
   std::string label;
   std::function<void(Hooked*)> onAwake, onEnable, onDisable, onDestroy;
+  Ref<SceneObject> seen;
 
  private:
   void Hook(const char* what, const std::function<void(Hooked*)>& action) {
@@ -170,6 +171,32 @@ TEST_F(EdgeFixture, ObjectsMadeWhileASceneIsTornDownGoWithIt) {
   EXPECT_EQ(left, nullptr);
   if (left) DontDestroyOnLoad(left);  // would reach the freed scene
   EXPECT_EQ(app.engine().objectCount(), 0u);
+}
+
+TEST_F(EdgeFixture, ACopyMadeUnderItsOriginalCopiesTheOriginalOnly) {
+  testing::TestApp app(&scenes);
+  app.Start();
+  SceneObject* a = SceneObject::Create("A");
+  SceneObject::Create("B", a);
+  SceneObject* copy = Instantiate(a, a);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->parent(), a);
+  EXPECT_EQ(a->childCount(), 2);
+  EXPECT_EQ(copy->childCount(), 1);
+  EXPECT_NE(copy->FindChild("B"), nullptr);
+}
+
+TEST_F(EdgeFixture, HandlesTakenInACopysWakeAreNotRemapped) {
+  static Ref<SceneObject> original;
+  testing::TestApp app(&scenes);
+  app.Start();
+  SceneObject* a = SceneObject::Create("A");
+  original = a;
+  Add(a, "a")->onAwake = [](Hooked* h) { h->seen = original; };
+  SceneObject* copy = Instantiate(a);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->GetComponent<Hooked>()->seen.get(), a);
+  original = nullptr;
 }
 
 }  // namespace
