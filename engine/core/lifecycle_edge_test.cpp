@@ -32,6 +32,21 @@ class Hooked : public Component {
 };
 GB_DEFINE_CLASS(Hooked) {}
 
+class Looper : public Component {
+  GB_CLASS(Looper, Component)
+ public:
+  Sequence Loop() {
+    for (;;) co_await NextFrame{};
+  }
+  Sequence WaitFor(Looper* other) {
+    child = other->StartCoroutine(other->Loop());
+    co_await child;
+    notes.push_back("parent goes on");
+  }
+  SequenceHandle child;
+};
+GB_DEFINE_CLASS(Looper) {}
+
 Hooked* Add(SceneObject* o, std::string label) {
   auto* h = o->AddComponent<Hooked>();
   h->label = std::move(label);
@@ -197,6 +212,35 @@ TEST_F(EdgeFixture, HandlesTakenInACopysWakeAreNotRemapped) {
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(copy->GetComponent<Hooked>()->seen.get(), a);
   original = nullptr;
+}
+
+// However the child ends, a parent waiting for it goes on.
+TEST_F(EdgeFixture, AParentGoesOnWhenItsChildIsStopped) {
+  struct Case {
+    const char* name;
+    std::function<void(Looper* parent, Looper* child)> end;
+  };
+  std::vector<Case> cases = {
+      {"by handle", [](Looper* p, Looper* c) { c->StopCoroutine(p->child); }},
+      {"all", [](Looper*, Looper* c) { c->StopAllCoroutines(); }},
+      {"deactivated", [](Looper*, Looper* c) { c->gameObject()->SetActive(false); }},
+      {"destroyed", [](Looper*, Looper* c) { DestroyImmediate(c->gameObject()); }},
+  };
+  for (auto& tc : cases) {
+    SCOPED_TRACE(tc.name);
+    notes.clear();
+    testing::TestApp app(&scenes);
+    app.Start();
+    auto* parent = SceneObject::Create("P")->AddComponent<Looper>();
+    auto* child = SceneObject::Create("C")->AddComponent<Looper>();
+    parent->StartCoroutine(parent->WaitFor(child));
+    app.Frames(3);
+    EXPECT_TRUE(notes.empty());
+    tc.end(parent, child);
+    app.Frames(2);
+    EXPECT_EQ(Take(), V{"parent goes on"});
+    EXPECT_EQ(app.engine().sequences().runningCount(), 0u);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/core/sequence_scheduler.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/component.h"
 #include "engine/core/engine.h"
@@ -81,6 +82,7 @@ void SequenceScheduler::Free(uint64_t id) {
       list.pop_back();
     }
   }
+  uint64_t waiter = r->waiter;
   r->owner = nullptr;
   r->name.clear();
   r->inUse = false;
@@ -88,6 +90,9 @@ void SequenceScheduler::Free(uint64_t id) {
   if (++r->generation == 0) r->generation = 1;
   free_.push_back(SlotOf(id));
   --live_;
+  // Stopped rather than finished: a parent waiting for it goes on at the next frame point.
+  if (const Record* w = Get(waiter); w && !w->running && !w->stopRequested)
+    frameQueue_.push_back({waiter, 0, 0});
 }
 
 uint64_t SequenceScheduler::Start(Component* owner, Sequence sequence, std::string name,
@@ -154,7 +159,7 @@ void SequenceScheduler::Resume(uint64_t id, const Clock& clock) {
       File(id, clock);
       return;
     }
-    uint64_t waiter = r->waiter;
+    uint64_t waiter = std::exchange(r->waiter, 0);  // resumed right here
     if (h.promise().error && errorSink_) {
       std::string what = "unknown error";
       try {
