@@ -11,16 +11,34 @@ namespace gb {
 // all back to their app-start values (a restart then behaves like a new process).
 class StaticRegistry {
  public:
-  static void Add(std::function<void()> reset) { resets().push_back(std::move(reset)); }
+  using Id = std::size_t;
+  static Id Add(std::function<void()> reset) {
+    Id id = ++nextId();
+    resets().emplace_back(id, std::move(reset));
+    return id;
+  }
+  static void Remove(Id id) {
+    auto& list = resets();
+    for (auto it = list.begin(); it != list.end(); ++it)
+      if (it->first == id) {
+        list.erase(it);
+        return;
+      }
+  }
   static void ResetAll() {
-    for (auto& r : resets()) r();
+    auto& list = resets();
+    for (std::size_t i = 0; i < list.size(); ++i) list[i].second();
   }
   static std::size_t Count() { return resets().size(); }
 
  private:
-  static std::vector<std::function<void()>>& resets() {
-    static std::vector<std::function<void()>> list;
+  static std::vector<std::pair<Id, std::function<void()>>>& resets() {
+    static std::vector<std::pair<Id, std::function<void()>>> list;
     return list;
+  }
+  static Id& nextId() {
+    static Id next = 0;
+    return next;
   }
 };
 
@@ -33,6 +51,7 @@ class Static {
   explicit Static(A&&... args) : initial_(args...), value_(std::forward<A>(args)...) {
     Register();
   }
+  ~Static() { StaticRegistry::Remove(id_); }
   Static(const Static&) = delete;
   Static& operator=(const Static&) = delete;
 
@@ -80,10 +99,11 @@ class Static {
 
  private:
   void Register() {
-    StaticRegistry::Add([this] { Reset(); });
+    id_ = StaticRegistry::Add([this] { Reset(); });
   }
   T initial_;
   T value_;
+  StaticRegistry::Id id_ = 0;
 };
 
 }  // namespace gb
