@@ -489,7 +489,9 @@ void Engine::ActivationChanged(SceneObject* root, bool becomingActive) {
     changed.push_back(o);
     for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
   }
-  if (buildingScene() || holdAwake_ > 0) return;  // the wake pass after the build handles it
+  // Waking waits for the pass after the build (or the copy); switching off cannot wait: kept
+  // objects that are already awake must get OnDisable and lose their sequences now.
+  if (becomingActive && (buildingScene() || holdAwake_ > 0)) return;
   for (SceneObject* o : changed) {
     if (!o->alive()) continue;
     if (becomingActive) {

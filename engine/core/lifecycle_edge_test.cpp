@@ -243,5 +243,23 @@ TEST_F(EdgeFixture, AParentGoesOnWhenItsChildIsStopped) {
   }
 }
 
+TEST_F(EdgeFixture, AKeptObjectSwitchedOffByASceneBuilderIsDisabled) {
+  scenes.Register("SwitchesOff", 1, [] { SceneObject::Find("Kept")->SetActive(false); });
+  testing::TestApp app(&scenes);
+  app.Start();
+  SceneObject* kept = SceneObject::Create("Kept");
+  Add(kept, "k");
+  auto* looper = kept->AddComponent<Looper>();
+  looper->StartCoroutine(looper->Loop());
+  DontDestroyOnLoad(kept);
+  notes.clear();
+  SceneManager::LoadScene("SwitchesOff");
+  app.Frames(1);
+  EXPECT_EQ(Take(), V{"Kept.k OnDisable"});
+  EXPECT_EQ(app.engine().sequences().runningCount(), 0u);
+  kept->SetActive(true);
+  EXPECT_EQ(Take(), V{"Kept.k OnEnable"});
+}
+
 }  // namespace
 }  // namespace gb
