@@ -502,7 +502,7 @@ void Engine::ActivationChanged(SceneObject* root, bool becomingActive) {
       if (o->activeInHierarchy_) break;
       if (c->destroyed_) continue;
       DisableComponent(c);
-      for (uint64_t id : std::vector<uint64_t>(c->sequences_)) sequences_.Stop(id);
+      StopSequences(c);
     }
   }
 }
@@ -515,7 +515,7 @@ void Engine::Kill(SceneObject* object, bool callbacks) {
     for (SceneObject* o : subtree) m->OnObjectDestroying(*o);
   for (SceneObject* o : subtree) {
     for (Component* c : ComponentsOf(o)) {
-      for (uint64_t id : std::vector<uint64_t>(c->sequences_)) sequences_.Stop(id);
+      StopSequences(c);
       delayed_.Cancel(c);
       if (callbacks) DisableComponent(c);
     }
@@ -526,7 +526,7 @@ void Engine::Kill(SceneObject* object, bool callbacks) {
         if (c->awakened_ && !c->destroyed_) {
           c->destroyed_ = true;
           Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
-          for (uint64_t id : std::vector<uint64_t>(c->sequences_)) sequences_.Stop(id);
+          StopSequences(c);
           delayed_.Cancel(c);
         }
       }
@@ -541,18 +541,7 @@ void Engine::Kill(SceneObject* object, bool callbacks) {
   }
   for (SceneObject* o : subtree) {
     o->activeInHierarchy_ = false;
-    for (auto& c : o->components_) {
-      c->destroyed_ = true;
-      for (uint64_t id : std::vector<uint64_t>(c->sequences_)) sequences_.Stop(id);
-      c->sequences_.clear();
-      if (c->pendingStart_)
-        std::replace(pendingStart_.begin(), pendingStart_.end(), c.get(), static_cast<Component*>(nullptr));
-      if (c->liveIndex_ < live_.size() && live_[c->liveIndex_] == c.get()) {
-        live_[c->liveIndex_] = nullptr;
-        liveHasHoles_ = true;
-      }
-      c->Kill();
-    }
+    for (auto& c : o->components_) Forget(c.get());
     o->transform_.Kill();
     o->Kill();
     // Out of the store; the memory is freed at the end of the frame.
@@ -568,19 +557,13 @@ void Engine::Kill(SceneObject* object, bool callbacks) {
   }
 }
 
-void Engine::KillComponent(Component* c, bool callbacks) {
-  if (!c->alive() || c->destroyed_) return;
+void Engine::StopSequences(Component* c) {
   for (uint64_t id : std::vector<uint64_t>(c->sequences_)) sequences_.Stop(id);
-  delayed_.Cancel(c);
-  if (callbacks) {
-    DisableComponent(c);
-    if (c->awakened_) {
-      c->destroyed_ = true;
-      Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
-    }
-  }
+}
+
+void Engine::Forget(Component* c) {
   c->destroyed_ = true;
-  for (uint64_t id : std::vector<uint64_t>(c->sequences_)) sequences_.Stop(id);
+  StopSequences(c);
   c->sequences_.clear();
   delayed_.Cancel(c);
   if (c->pendingStart_)
@@ -590,6 +573,20 @@ void Engine::KillComponent(Component* c, bool callbacks) {
     liveHasHoles_ = true;
   }
   c->Kill();
+}
+
+void Engine::KillComponent(Component* c, bool callbacks) {
+  if (!c->alive() || c->destroyed_) return;
+  StopSequences(c);
+  delayed_.Cancel(c);
+  if (callbacks) {
+    DisableComponent(c);
+    if (c->awakened_) {
+      c->destroyed_ = true;
+      Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
+    }
+  }
+  Forget(c);
   SceneObject* o = c->object_;
   auto& list = o->components_;
   for (auto it = list.begin(); it != list.end(); ++it)

@@ -199,6 +199,9 @@ class Engine {
   void AwakeSubtrees(const std::vector<SceneObject*>& roots);
   void Kill(SceneObject* object, bool callbacks);
   void KillComponent(Component* c, bool callbacks);
+  void StopSequences(Component* c);
+  // Out of every list of the engine; handles read empty from here on.
+  void Forget(Component* c);
   void SetRoot(SceneObject* object, Scene* scene);
   void RemoveRoot(SceneObject* object);
   bool buildingScene() const { return buildDepth_ > 0; }

@@ -230,12 +230,18 @@ bool SceneObject::DeliverMessage(std::string_view method, const MethodArg& arg) 
   return received;
 }
 
-bool SceneObject::SendMessage(std::string_view method, const MethodArg& arg, SendMessageOptions options) {
-  bool received = DeliverMessage(method, arg);
+namespace {
+bool Reported(bool received, SendMessageOptions options, const char* kind,
+              std::string_view method, const std::string& object) {
   if (!received && options == SendMessageOptions::RequireReceiver)
-    E().Log(LogLevel::Error, "SendMessage " + std::string(method) + " has no receiver! (object '" +
-                                 name_ + "')");
+    E().Log(LogLevel::Error, std::string(kind) + " " + std::string(method) +
+                                 " has no receiver! (object '" + object + "')");
   return received;
+}
+}  // namespace
+
+bool SceneObject::SendMessage(std::string_view method, const MethodArg& arg, SendMessageOptions options) {
+  return Reported(DeliverMessage(method, arg), options, "SendMessage", method, name_);
 }
 
 bool SceneObject::SendMessageUpwards(std::string_view method, const MethodArg& arg,
@@ -248,10 +254,7 @@ bool SceneObject::SendMessageUpwards(std::string_view method, const MethodArg& a
     received = o->DeliverMessage(method, arg) || received;
     cur = next;
   }
-  if (!received && options == SendMessageOptions::RequireReceiver)
-    E().Log(LogLevel::Error, "SendMessage " + std::string(method) + " has no receiver! (object '" +
-                                 name_ + "')");
-  return received;
+  return Reported(received, options, "SendMessage", method, name_);
 }
 
 bool SceneObject::BroadcastMessage(std::string_view method, const MethodArg& arg,
@@ -268,10 +271,7 @@ bool SceneObject::BroadcastMessage(std::string_view method, const MethodArg& arg
   bool received = false;
   for (auto& r : all)
     if (r) received = r->DeliverMessage(method, arg) || received;
-  if (!received && options == SendMessageOptions::RequireReceiver)
-    E().Log(LogLevel::Error, "BroadcastMessage " + std::string(method) + " has no receiver! (object '" +
-                                 name_ + "')");
-  return received;
+  return Reported(received, options, "BroadcastMessage", method, name_);
 }
 
 }  // namespace gb
