@@ -7,8 +7,10 @@ namespace gb::app {
 
 std::vector<SimulatedHost::Policy> HostPolicy::Defaults() {
   // call, answer method, value, after (s), object ("" = main camera)
+  // The layout answer comes later than the loader's 2-second decision, so a first run on an empty
+  // store opens "MainUI" and the next run opens the stored "MainUI2".
   return {
-      {"get_UI_Type", "GetUIType", "1", 0.5, ""},
+      {"get_UI_Type", "GetUIType", "2", 2.5, ""},
       {"get_Show_Video_Button", "GetValueOfVideoCallback", "1", 0.2, ""},
       {"get_Show_Cm_Button", "GetValueOfCommentCallback", "1", 0.2, ""},
       {"show_Inter_Video_Ad", "GetVideoCallback", "true", 1.0, ""},

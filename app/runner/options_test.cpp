@@ -86,7 +86,7 @@ TEST(Options, HelpDocumentsOptionsTraceAndDefaultPolicy) {
   for (const char* needle :
        {"--data-dir DIR", "--seed N", "--frame DT", "--seconds S", "--quiet", "--demo",
         "XDG_DATA_HOME", "N passed, N failed", "FAIL  FILE:LINE", "scene \"NAME\" #INDEX",
-        "get_UI_Type           -> GetUIType \"1\" after 0.5 s",
+        "get_UI_Type           -> GetUIType \"2\" after 2.5 s",
         "show_Cm_Dialog        -> GetCmCallback \"true\" after 1 s"}) {
     EXPECT_NE(help.find(needle), std::string::npos) << needle;
   }

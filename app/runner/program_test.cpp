@@ -104,8 +104,7 @@ TEST_F(ProgramTest, RunAnswersByTheDefaultPolicyAndSavesInTheDataDir) {
   EXPECT_EQ(Main({"run", "--demo", "--seconds", "3", "--data-dir", store}), 0) << err_;
   for (const char* line : {
            "[   0.017] host get_UI_Type",
-           "[   0.517] answer GetUIType \"1\" -> Main Camera",
-           "[   0.517] log UI type 1",
+           "[   2.517] answer GetUIType \"2\" -> Main Camera",
            "[   2.233] answer GetValueOfVideoCallback \"1\" -> Main Camera",
            "[   3.000] saved",
        }) {
