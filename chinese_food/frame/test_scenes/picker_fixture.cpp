@@ -111,7 +111,9 @@ ScrollMenu* PickerFixture::Build(const Options& options) {
   if (options.videoRoad) {
     if (camObject && !camObject->GetComponent<launcher::Service_wok>())
       camObject->AddComponent<launcher::Service_wok>();
-    SceneObject::Create("AdsManager_wok")->AddComponent<launcher::AdsManager_wok>();
+    // The router is kept across the game's scenes; a fixture opened on its own brings one.
+    if (!launcher::AdsManager_wok::Instance())
+      SceneObject::Create("AdsManager_wok")->AddComponent<launcher::AdsManager_wok>();
     SceneObject* popUps = UiRect("PopUps", canvasObject, {0, 0}, {0, 0});
     SceneObject* popUp = UiRect("PopUpWatchVideo", popUps, {0, 0}, {600, 400});
     popUp->AddComponent<WatchVideoPopUp>();
