@@ -36,16 +36,16 @@ std::shared_ptr<ScrollMenuGroup> MakePage(const std::string& name) {
   // The fixture kitchen's pages: fillings with three video-locked items, sauces all open,
   // and the dough colours with one locked colour.
   if (name == "Fillings")
-    return PicturePage("FillingsUnlocked",
-                       {Color(0.8f, 0.3f, 0.2f, 1), Color(0.9f, 0.7f, 0.2f, 1),
-                        Color(0.3f, 0.7f, 0.3f, 1), Color(0.6f, 0.4f, 0.2f, 1),
-                        Color(0.9f, 0.9f, 0.8f, 1)},
-                       {true, false, true, false, false});
+    return PicturePage(
+        "FillingsUnlocked",
+        {Color(0.8f, 0.3f, 0.2f, 1), Color(0.9f, 0.7f, 0.2f, 1), Color(0.3f, 0.7f, 0.3f, 1),
+         Color(0.6f, 0.4f, 0.2f, 1), Color(0.9f, 0.9f, 0.8f, 1)},
+        {true, false, true, false, false});
   if (name == "Sauces")
-    return PicturePage("SaucesUnlocked",
-                       {Color(0.4f, 0.2f, 0.1f, 1), Color(0.9f, 0.2f, 0.1f, 1),
-                        Color(0.95f, 0.85f, 0.3f, 1)},
-                       {true, true, true});
+    return PicturePage(
+        "SaucesUnlocked",
+        {Color(0.4f, 0.2f, 0.1f, 1), Color(0.9f, 0.2f, 0.1f, 1), Color(0.95f, 0.85f, 0.3f, 1)},
+        {true, true, true});
   if (name == "DoughColors") {
     auto p = std::make_shared<ScrollMenuGroup>();
     p->bChangeImage = false;

@@ -49,8 +49,8 @@ std::shared_ptr<Texture2D> CaptureImage::Capture(float x, float y, int width, in
   if (x0 != x || y0 != y || x1 != x + width || y1 != y + height) {
     Debug::LogWarning("CaptureImage: the capture rectangle (" + FloatToString(x) + ", " +
                       FloatToString(y) + ", " + std::to_string(width) + " x " +
-                      std::to_string(height) + ") is clamped to the " + std::to_string(w) +
-                      " x " + std::to_string(h) + " render target");
+                      std::to_string(height) + ") is clamped to the " + std::to_string(w) + " x " +
+                      std::to_string(h) + " render target");
   }
   auto previous = RenderTexture::active.get();
   RenderTexture::active = target;
@@ -73,8 +73,8 @@ Sequence CaptureImage::CScreenshotMeal() {
   float h = static_cast<float>(cam->pixelHeight());
   float s = canvas2 ? canvas2->scaleFactor : 1;
   float offset = SC_ImageRect ? SC_ImageRect->anchoredPosition().y : 0;
-  auto texture = Capture((w - kMealWidth) * 0.5f, (h - kMealHeight) * 0.5f + s * offset,
-                         kMealWidth, kMealHeight);
+  auto texture = Capture((w - kMealWidth) * 0.5f, (h - kMealHeight) * 0.5f + s * offset, kMealWidth,
+                         kMealHeight);
   GameData::FinishedMealSprite =
       Sprite::Create(texture, Rect(0, 0, kMealWidth, kMealHeight), Vector2(0, 0));
   if (savedImg) savedImg->texture = texture;
@@ -94,8 +94,8 @@ Sequence CaptureImage::CScreenshotFortuneCookiesMessage() {
   // Float noise must not push an exact product (400 x 1.2 x 1.5) to the next pixel.
   int tw = static_cast<int>(std::ceil(r.width * s * scale.x - 1e-3f));
   int th = static_cast<int>(std::ceil(r.height * s * scale.y - 1e-3f));
-  auto texture = Capture((w - tw) * 0.5f, (h - th) * 0.5f + s * frame->anchoredPosition().y, tw,
-                         th);
+  auto texture =
+      Capture((w - tw) * 0.5f, (h - th) * 0.5f + s * frame->anchoredPosition().y, tw, th);
   GameData::FortuneMessageSprite = Sprite::Create(texture, Rect(0, 0, tw, th), Vector2(0, 0));
   if (savedImg) savedImg->texture = texture;
 }

@@ -98,7 +98,8 @@ TEST(CaptureImage, TheMealPictureIsThe963By939CentreOfTheCaptureCamerasView) {
     EXPECT_EQ(tex->format(), TextureFormat::ARGB32);
     Vector2 m = cw.MarkIn(c.x0, c.y0);
     EXPECT_TRUE(CaptureWorld::Red(tex->GetPixel(static_cast<int>(m.x), static_cast<int>(m.y))));
-    EXPECT_FALSE(CaptureWorld::Red(tex->GetPixel(static_cast<int>(m.x) + 30, static_cast<int>(m.y))));
+    EXPECT_FALSE(
+        CaptureWorld::Red(tex->GetPixel(static_cast<int>(m.x) + 30, static_cast<int>(m.y))));
     EXPECT_EQ(cw.capture->savedImg->texture.get(), tex.get());
     EXPECT_TRUE(cw.capture->camera2->gameObject()->activeSelf());  // stays on
     EXPECT_EQ(cw.capture->camera2->targetTexture, nullptr);
@@ -144,8 +145,8 @@ TEST(CaptureImage, ACutLargerThanTheViewIsClampedAndLogged) {
   EXPECT_TRUE(cw.w.app->Logged("is clamped to the 900 x 800 render target"));
   // The view lies inside the picture where it belongs: the mark still shows.
   Vector2 m = cw.MarkIn((900 - 963) * 0.5f, (800 - 939) * 0.5f);
-  EXPECT_TRUE(CaptureWorld::Red(
-      sprite->texture()->GetPixel(static_cast<int>(std::ceil(m.x)), static_cast<int>(std::ceil(m.y)))));
+  EXPECT_TRUE(CaptureWorld::Red(sprite->texture()->GetPixel(static_cast<int>(std::ceil(m.x)),
+                                                            static_cast<int>(std::ceil(m.y)))));
 }
 
 TEST(CaptureImage, TheSaveButtonRendersTheWholeViewAndAsksTheHost) {

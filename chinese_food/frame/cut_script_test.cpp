@@ -37,11 +37,14 @@ struct KnifeWorld {
         ToolsFixture::Point("Extra" + std::to_string(i), fruit.get(), Vector3(0, 0, 0));
       ToolWorld::AnimatorWith(fruit.get(), {"cut1", "cut2", "Default"});
       cs->Fruits = {&fruit->transform()};
-      cs->fruitCutPosition = &ToolsFixture::Point("CutPlace", nullptr, Vector3(0, 0, 0))->transform();
-      cs->fruitHidePosition = &ToolsFixture::Point("HidePlace", nullptr, Vector3(6, 0, 0))->transform();
+      cs->fruitCutPosition =
+          &ToolsFixture::Point("CutPlace", nullptr, Vector3(0, 0, 0))->transform();
+      cs->fruitHidePosition =
+          &ToolsFixture::Point("HidePlace", nullptr, Vector3(6, 0, 0))->transform();
       SceneObject* holder = ToolsFixture::Point("KnifeHolder", nullptr, Vector3(2, -3, 0));
       knife = ToolsFixture::Point("Knife", holder, Vector3(2, -3, 0));
-      handle = ToolsFixture::Box("Handle", knife.get(), Vector3(2, -2.2f, 0), {0.6f, 0.8f}, Color::black());
+      handle = ToolsFixture::Box("Handle", knife.get(), Vector3(2, -2.2f, 0), {0.6f, 0.8f},
+                                 Color::black());
       handle->AddComponent<Knife_wok>();
       cs->knife = &knife->transform();
     });

@@ -62,8 +62,8 @@ Sequence DishFruits::InsertFruits2() {
   DisableRigidbodys();
   FrameCalls::SendToMainCamera("NextPhase", std::string("InsertFruitsEnd"), false);
   Vector3 from = EndPosition ? EndPosition->position() : transform().position();
-  co_await StartCoroutine(ArcMove::Move(&transform(), from, StartPos, Vector3(0, 5, 0), 0.8f,
-                                        ArcMove::Clock::Frame));
+  co_await StartCoroutine(
+      ArcMove::Move(&transform(), from, StartPos, Vector3(0, 5, 0), 0.8f, ArcMove::Clock::Frame));
   co_await WaitForSeconds{0.1f};
   Destroy(gameObject());
 }
@@ -72,8 +72,8 @@ Sequence DishFruits::InsertFruits() {
   co_await WaitForSeconds{1.0f};
   StartPos = transform().position();
   Vector3 to = EndPosition ? EndPosition->position() : StartPos;
-  co_await StartCoroutine(ArcMove::Move(&transform(), StartPos, to, Vector3(0, 5, 0), 0.8f,
-                                        ArcMove::Clock::Frame));
+  co_await StartCoroutine(
+      ArcMove::Move(&transform(), StartPos, to, Vector3(0, 5, 0), 0.8f, ArcMove::Clock::Frame));
   if (auto* action = GetComponent<ItemAction>()) action->bEnabled = true;
   FrameCalls::ShowTutorial(3);
 }

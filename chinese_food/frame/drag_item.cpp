@@ -37,7 +37,8 @@ void DragItem::Start() {
 
 Sequence DragItem::CStart() {
   co_await WaitForSeconds{0.1f};
-  if (SceneObject* holder = SceneObject::Find("ActiveItemHolder")) DragItemParent = &holder->transform();
+  if (SceneObject* holder = SceneObject::Find("ActiveItemHolder"))
+    DragItemParent = &holder->transform();
   StartPosition = transform().position();
   ParentOld = transform().parent();
   bIskoriscen = false;
@@ -58,7 +59,8 @@ void DragItem::OnBeginDrag(PointerEventData& eventData) {
   diffPos = transform().position() - DragPointer::World(0);
   diffPos.z = 0;
   if (!DragItemParent) {
-    if (SceneObject* holder = SceneObject::Find("ActiveItemHolder")) DragItemParent = &holder->transform();
+    if (SceneObject* holder = SceneObject::Find("ActiveItemHolder"))
+      DragItemParent = &holder->transform();
   }
   if (!ParentOld) ParentOld = transform().parent();
   transform().SetParent(DragItemParent.get(), true);
@@ -91,11 +93,13 @@ void DragItem::Update() {
   Vector3 pos = transform().position();
   if (TestTopMovementLimit && TopMovementLimit) {
     float e = TestTopMovementLimit->position().y - pos.y;
-    if (target.y + e > TopMovementLimit->position().y) target.y = TopMovementLimit->position().y - e;
+    if (target.y + e > TopMovementLimit->position().y)
+      target.y = TopMovementLimit->position().y - e;
   }
   if (TestBotMovementLimit && BotMovementLimit) {
     float e = TestBotMovementLimit->position().y - pos.y;
-    if (target.y + e < BotMovementLimit->position().y) target.y = BotMovementLimit->position().y - e;
+    if (target.y + e < BotMovementLimit->position().y)
+      target.y = BotMovementLimit->position().y - e;
   }
   float dt = Time::deltaTime();
   if (PlaneDistance(pos, target) > 1) {

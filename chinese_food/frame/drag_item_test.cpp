@@ -104,8 +104,8 @@ TEST_F(DragItemTest, TheSnapRadiusIsStrictAndAMissFliesHomeInHalfASecond) {
     t.HoldAt(Vector3(1, -1, 0));
     Vector3 tp = t.TestPos();
     target->transform().SetPosition(tp + Vector3(1.5f, 0, 0));
-    float d = Vector2::Distance(Vector2(tp.x, tp.y),
-                                Vector2(target->transform().position().x, target->transform().position().y));
+    float d = Vector2::Distance(Vector2(tp.x, tp.y), Vector2(target->transform().position().x,
+                                                             target->transform().position().y));
     t.item->testDistance = justInside ? std::nextafter(d, 10.0f) : d;
     t.w.finger.Up();
     if (justInside) {
@@ -140,8 +140,16 @@ TEST_F(DragItemTest, TheNearestEligibleTargetWinsAndTiesGoToTheEarlierEntry) {
            {"tie: the earlier entry", {{0.5f, 0, 0}, {0.5f, 0, 0}}, {false, false}, false, 0},
            {"the nearer later entry", {{0.4f, 0, 0}, {0, 0.3f, 0}}, {false, false}, false, 1},
            {"empty entries are skipped", {{nan, 0, 0}, {0.3f, 0, 0}}, {false, false}, false, 1},
-           {"occupied counts without the flag", {{0.2f, 0, 0}, {0.6f, 0, 0}}, {true, false}, false, 0},
-           {"only empty targets with the flag", {{0.2f, 0, 0}, {0.6f, 0, 0}}, {true, false}, true, 1},
+           {"occupied counts without the flag",
+            {{0.2f, 0, 0}, {0.6f, 0, 0}},
+            {true, false},
+            false,
+            0},
+           {"only empty targets with the flag",
+            {{0.2f, 0, 0}, {0.6f, 0, 0}},
+            {true, false},
+            true,
+            1},
        }) {
     SCOPED_TRACE(c.what);
     DragWorld t;

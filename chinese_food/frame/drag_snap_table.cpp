@@ -244,8 +244,7 @@ Sequence BSTop(DragItem* item, Transform* target) {
   Gate(0);
   DragOff(item);
   Used(item);
-  co_await item->StartCoroutine(
-      item->SnapMoveScalingToCurrent(target, 1.5f, true, Vector3::one()));
+  co_await item->StartCoroutine(item->SnapMoveScalingToCurrent(target, 1.5f, true, Vector3::one()));
   Send(item, "NextPhase", std::string("BSTop"));
 }
 
@@ -332,9 +331,9 @@ const std::vector<DragSnapRow>& DragSnapTable::Rows() {
 
 const DragSnapRow* DragSnapTable::Find(const std::string& animationType, bool hasAnimator) {
   for (const DragSnapRow& row : Rows()) {
-    bool typeMatches =
-        row.matches ? row.matches(animationType)
-                    : std::find(row.types.begin(), row.types.end(), animationType) != row.types.end();
+    bool typeMatches = row.matches ? row.matches(animationType)
+                                   : std::find(row.types.begin(), row.types.end(), animationType) !=
+                                         row.types.end();
     if (!typeMatches) continue;
     if (row.needsAnimator && !hasAnimator) continue;
     return &row;

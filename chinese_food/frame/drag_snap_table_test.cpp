@@ -24,7 +24,7 @@ struct SnapWorld {
   Ref<SceneObject> t0;
   Ref<SceneObject> t1;
   float landedAt = 0;  // game time of the release
-  Vector3 releasedAt;   // the item's position then
+  Vector3 releasedAt;  // the item's position then
 
   void Open(const std::string& type, const std::vector<std::string>& states,
             std::string name = "Item", std::function<void(DragItem&)> more = nullptr) {
@@ -72,15 +72,31 @@ TEST(DragSnapTable, HoldsTheEighteenRowsInOrder) {
     bool animator;
     int row;  // 0: none
   };
-  for (Case c : {Case{"PitcherFillWater", true, 1}, Case{"PitcherFillWater", false, 0},
-                 Case{"Strainer", false, 2}, Case{"SoySauce", true, 3}, Case{"Papper", true, 4},
-                 Case{"D7", true, 5}, Case{"D", true, 0}, Case{"D12", true, 0}, Case{"d1", true, 0},
-                 Case{"PitcherFillMold2", true, 6}, Case{"Sirup", true, 7}, Case{"Sugar", false, 0},
-                 Case{"DoughCutter", true, 8}, Case{"JarFlavor", false, 9}, Case{"BakeFC", false, 10},
-                 Case{"FortuneMessage", false, 11}, Case{"FortuneCookieChocolate", false, 12},
-                 Case{"BSTop", false, 13}, Case{"eatDimSum", false, 14}, Case{"eatDimSum2", false, 15},
-                 Case{"Ladle", false, 16}, Case{"Ladle2", false, 17}, Case{"StrainerDish", false, 18},
-                 Case{"", false, 0}, Case{"Whisk", true, 0}}) {
+  for (Case c : {Case{"PitcherFillWater", true, 1},
+                 Case{"PitcherFillWater", false, 0},
+                 Case{"Strainer", false, 2},
+                 Case{"SoySauce", true, 3},
+                 Case{"Papper", true, 4},
+                 Case{"D7", true, 5},
+                 Case{"D", true, 0},
+                 Case{"D12", true, 0},
+                 Case{"d1", true, 0},
+                 Case{"PitcherFillMold2", true, 6},
+                 Case{"Sirup", true, 7},
+                 Case{"Sugar", false, 0},
+                 Case{"DoughCutter", true, 8},
+                 Case{"JarFlavor", false, 9},
+                 Case{"BakeFC", false, 10},
+                 Case{"FortuneMessage", false, 11},
+                 Case{"FortuneCookieChocolate", false, 12},
+                 Case{"BSTop", false, 13},
+                 Case{"eatDimSum", false, 14},
+                 Case{"eatDimSum2", false, 15},
+                 Case{"Ladle", false, 16},
+                 Case{"Ladle2", false, 17},
+                 Case{"StrainerDish", false, 18},
+                 Case{"", false, 0},
+                 Case{"Whisk", true, 0}}) {
     const DragSnapRow* row = DragSnapTable::Find(c.type, c.animator);
     EXPECT_EQ(row ? row->number : 0, c.row) << c.type << (c.animator ? " with" : " without");
   }
@@ -99,7 +115,7 @@ TEST(DragSnapScripts, PitcherFillsWaterThenFliesOffOnAnArcAndIsDestroyed) {
   EXPECT_EQ(s.item->animator->GetCurrentAnimatorStateInfo(0).IsName("PitcherFillWater"), true);
   EXPECT_TRUE(s.Sound("WaterSound")->isPlaying());
   s.w.Run(5.34f + 0.5f - s.Since());  // the middle of the flight
-  Vector3 landed = kT0;  // the pivot lands on the target
+  Vector3 landed = kT0;               // the pivot lands on the target
   EXPECT_NEAR(s.item->transform().position().x, landed.x - 4.25f, 0.1f);
   EXPECT_NEAR(s.item->transform().position().y, landed.y + 0.5f, 0.02f);
   s.w.Run(6.4f - s.Since());
@@ -141,7 +157,10 @@ TEST(DragSnapScripts, EachRowSendsItsMessagesAtItsTimesAndLeavesTheItemAsItSays)
     EXPECT_EQ(s.item->transform().parent()->gameObject()->name(), "Home");
   };
   std::vector<Case> cases = {
-      {"Strainer", {}, {{"NextPhase Strainer", 0.34f}}, 1.0f,
+      {"Strainer",
+       {},
+       {{"NextPhase Strainer", 0.34f}},
+       1.0f,
        [&](SnapWorld& s) {
          onTargetWithTestPoint(s);
          EXPECT_TRUE(s.item->IsInvoking("TestTarget"));  // the same drag may go on
@@ -150,49 +169,73 @@ TEST(DragSnapScripts, EachRowSendsItsMessagesAtItsTimesAndLeavesTheItemAsItSays)
       {"SoySauce", {"SoySauce"}, {{"NextPhase SoySauce", 1.34f}}, 7.0f, destroyed},
       {"Salt", {"Flour"}, {{"NextPhase Salt", 3.84f}}, 6.0f, destroyed},
       {"Papper", {"Flour"}, {{"NextPhase Papper", 3.84f}}, 6.0f, destroyed},
-      {"PitcherFillMold2", {"PitcherFillWater2"},
-       {{"NextPhase PitcherFillMold", 0.44f}, {"NextPhase PitcherFillMoldEnd", 2.94f}}, 5.0f,
+      {"PitcherFillMold2",
+       {"PitcherFillWater2"},
+       {{"NextPhase PitcherFillMold", 0.44f}, {"NextPhase PitcherFillMoldEnd", 2.94f}},
+       5.0f,
        hidden},
-      {"Flour", {"Flour"}, {{"NextPhase Flour", 0.34f}, {"NextPhase FlourEnd", 3.84f}}, 6.0f,
+      {"Flour",
+       {"Flour"},
+       {{"NextPhase Flour", 0.34f}, {"NextPhase FlourEnd", 3.84f}},
+       6.0f,
        hidden},
-      {"Sugar", {"Flour"}, {{"NextPhase Sugar", 0.34f}, {"NextPhase SugarEnd", 3.84f}}, 6.0f,
+      {"Sugar",
+       {"Flour"},
+       {{"NextPhase Sugar", 0.34f}, {"NextPhase SugarEnd", 3.84f}},
+       6.0f,
        hidden},
-      {"Butter", {"Butter"}, {{"NextPhase Butter", 0.34f}, {"NextPhase ButterEnd", 7.84f}}, 10.0f,
+      {"Butter",
+       {"Butter"},
+       {{"NextPhase Butter", 0.34f}, {"NextPhase ButterEnd", 7.84f}},
+       10.0f,
        hidden},
-      {"Sirup", {"Sirup"}, {{"NextPhase Sirup", 0.34f}, {"NextPhase SirupEnd", 3.34f}}, 5.0f,
+      {"Sirup",
+       {"Sirup"},
+       {{"NextPhase Sirup", 0.34f}, {"NextPhase SirupEnd", 3.34f}},
+       5.0f,
        hidden},
       {"JarFlavor", {"fill"}, {{"SelectedFill 3", 0.2f}}, 4.0f, homeUsed, "Jar03"},
-      {"FortuneCookieChocolate", {"FortuneCookieChocolate"}, {{"NextPhase FCChocolateDone", 3.84f}},
+      {"FortuneCookieChocolate",
+       {"FortuneCookieChocolate"},
+       {{"NextPhase FCChocolateDone", 3.84f}},
        5.0f,
        [&](SnapWorld& s) {
          homeUsed(s);
          EXPECT_EQ(DragItem::OneItemEnabledNo, 1);
        }},
-      {"BSTop", {}, {{"NextPhase BSTop", 0.67f}}, 1.5f,
+      {"BSTop",
+       {},
+       {{"NextPhase BSTop", 0.67f}},
+       1.5f,
        [&](SnapWorld& s) {
          // The offset is taken at the start, at half size: the pivot lands 0.25 below.
          EXPECT_TRUE(s.item->bIskoriscen);
          EXPECT_NEAR(s.item->transform().position().y, kT0.y - 0.25f, 0.01f);
          EXPECT_NEAR(s.item->transform().localScale.x, 1.0f, 1e-4f);
        },
-       "Item", 0.5f},
-      {"StrainerDish", {}, {}, 2.0f,
+       "Item",
+       0.5f},
+      {"StrainerDish",
+       {},
+       {},
+       2.0f,
        [](SnapWorld& s) {
          EXPECT_FALSE(s.item->bIskoriscen);
          EXPECT_FALSE(s.item->bMovingBack);
          EXPECT_EQ(s.item->transform().position(), s.releasedAt);  // where it was dropped
          EXPECT_EQ(DragItem::OneItemEnabledNo, -1);
        }},
-      {"Oil", {}, {}, 3.0f,  // no animator: only the common start
+      {"Oil",
+       {},
+       {},
+       3.0f,  // no animator: only the common start
        [](SnapWorld& s) {
          EXPECT_FALSE(s.item->bIskoriscen);
          EXPECT_FALSE(s.item->bMovingBack);
          EXPECT_EQ(DragItem::OneItemEnabledNo, 0);
        }},
-      {"D", {"Idle"}, {}, 2.0f,
-       [](SnapWorld& s) { EXPECT_FALSE(s.item->bIskoriscen); }},
-      {"D12", {"Idle"}, {}, 2.0f,
-       [](SnapWorld& s) { EXPECT_FALSE(s.item->bIskoriscen); }},
+      {"D", {"Idle"}, {}, 2.0f, [](SnapWorld& s) { EXPECT_FALSE(s.item->bIskoriscen); }},
+      {"D12", {"Idle"}, {}, 2.0f, [](SnapWorld& s) { EXPECT_FALSE(s.item->bIskoriscen); }},
   };
   for (Case& c : cases) {
     SCOPED_TRACE(c.type);
@@ -212,7 +255,8 @@ TEST(DragSnapScripts, ButterRestartsTheKnifeSoundThreeTimesTwoSecondsApart) {
   s.Open("Butter", {"Butter"});
   std::vector<float> starts;
   s.w.app->engine().trace().Subscribe([&](const TraceEvent& e) {
-    if (e.kind == TraceKind::Audio && e.name == "play" && e.detail.find("KnifeCutSound") != std::string::npos &&
+    if (e.kind == TraceKind::Audio && e.name == "play" &&
+        e.detail.find("KnifeCutSound") != std::string::npos &&
         e.detail.find("KnifeCutSound2") == std::string::npos)
       starts.push_back(Time::time());
   });
@@ -310,7 +354,8 @@ TEST(DragSnapScripts, ADimSumPieceWaitsInTheSauceThenGoesOnToTheMouth) {
       s.w.finger.Up();
     }
     s.w.Run(0.2f);
-    EXPECT_EQ(s.w.rec().Texts(), (std::vector<std::string>{"NextPhase InSauce", "NextPhase DSEat"}));
+    EXPECT_EQ(s.w.rec().Texts(),
+              (std::vector<std::string>{"NextPhase InSauce", "NextPhase DSEat"}));
     EXPECT_FALSE(s.item->bIskoriscen);
   }
 }

@@ -44,7 +44,8 @@ struct PropWorld {
   void Tap() { w.finger.Tap(kProp); }
   bool Played(const std::string& source) const {
     for (auto& s : sounds)
-      if (s.size() >= source.size() && s.compare(s.size() - source.size(), source.size(), source) == 0)
+      if (s.size() >= source.size() &&
+          s.compare(s.size() - source.size(), source.size(), source) == 0)
         return true;
     return false;
   }
@@ -149,8 +150,8 @@ TEST(ItemAction, ASpringRollTakesThreeTapsASilentFourthAndThenADrag) {
     p.prop->bEnabled = true;
   }
   EXPECT_EQ(p.prop->phase, 4);
-  EXPECT_EQ(p.w.rec().Texts(),
-            (std::vector<std::string>{"ShapeSprinRolls 1", "ShapeSprinRolls 2", "ShapeSprinRolls 3"}));
+  EXPECT_EQ(p.w.rec().Texts(), (std::vector<std::string>{"ShapeSprinRolls 1", "ShapeSprinRolls 2",
+                                                         "ShapeSprinRolls 3"}));
   p.prop->bEnabled = false;  // the drag does not look at it
   p.w.finger.Drag(kProp, kProp + Vector3(0, 0.5f, 0), 5);
   EXPECT_EQ(p.w.rec().Texts().back(), "ShapeSprinRolls 5");

@@ -2,9 +2,9 @@
 
 #include "chinese_food/frame/drag_pointer.h"
 #include "chinese_food/frame/frame_calls.h"
+#include "chinese_food/frame/progress_bar.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_event_data.h"
-#include "chinese_food/frame/progress_bar.h"
 
 using namespace gb;
 
@@ -35,9 +35,9 @@ void KneadDoughScript::Counted() {
 
 void KneadDoughScript::OnDrag(PointerEventData& eventData) {
   if (!bEnableDrag || !bKneadDough) return;
-  kneadDough = Mathf::Clamp((mouseStartDragPosY - eventData.position.y) * 5 /
-                                static_cast<float>(Screen::height()),
-                            -0.5f, 0.5f);
+  kneadDough = Mathf::Clamp(
+      (mouseStartDragPosY - eventData.position.y) * 5 / static_cast<float>(Screen::height()), -0.5f,
+      0.5f);
   if (kneadDoughDir < 0.1f) {
     if (kneadDough > 0.4f) {
       if (bStopTut) {

@@ -19,7 +19,8 @@ struct KneadWorld {
 
   void Open() {
     w.Open([this] {
-      SceneObject* o = ToolsFixture::Box("Dough", nullptr, Vector3(0, 0, 0), {3, 3}, Color::white());
+      SceneObject* o =
+          ToolsFixture::Box("Dough", nullptr, Vector3(0, 0, 0), {3, 3}, Color::white());
       dough = o->AddComponent<KneadDoughScript>();
       dough->imgDough = SceneObject::Create("DoughPicture", o)->AddComponent<Image>();
       SceneObject* second = SceneObject::Create("DoughPicture2", o);

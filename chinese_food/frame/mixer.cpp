@@ -51,11 +51,13 @@ void Mixer::Update() {
   }
   if (TestTopMovementLimit && TopMovementLimit) {
     float g = TestTopMovementLimit->position().y - pos.y;
-    if (TopMovementLimit->position().y < target.y + g) target.y = TopMovementLimit->position().y - g;
+    if (TopMovementLimit->position().y < target.y + g)
+      target.y = TopMovementLimit->position().y - g;
   }
   if (TestBotMovementLimit && BotMovementLimit) {
     float g = TestBotMovementLimit->position().y - pos.y;
-    if (BotMovementLimit->position().y > target.y + g) target.y = BotMovementLimit->position().y - g;
+    if (BotMovementLimit->position().y > target.y + g)
+      target.y = BotMovementLimit->position().y - g;
   }
   float f = 10 * Time::deltaTime();
   transform().SetPosition(Vector3::Lerp(pos, target, f));

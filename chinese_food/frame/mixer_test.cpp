@@ -26,7 +26,8 @@ struct MixerWorld {
       SceneObject* o = ToolsFixture::Box("Whisk", shelf, kHome, {0.6f, 1.4f}, Color::gray());
       ToolsFixture::Point("TestPoint", o, kHome - Vector3(0, 0.5f, 0));
       tool = o->AddComponent<Mixer>();
-      tool->LimitTopLeft = &ToolsFixture::Point("BowlTL", nullptr, Vector3(-1.5f, 0, 0))->transform();
+      tool->LimitTopLeft =
+          &ToolsFixture::Point("BowlTL", nullptr, Vector3(-1.5f, 0, 0))->transform();
       tool->LimitBotomRight =
           &ToolsFixture::Point("BowlBR", nullptr, Vector3(1.5f, -2, 0))->transform();
       tool->ParentActiveItem = &SceneObject::Find("ActiveItemHolder")->transform();

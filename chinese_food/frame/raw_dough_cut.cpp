@@ -18,7 +18,8 @@ void RawDoughCut::Awake() {
 
 Sequence RawDoughCut::TakeStartPose() {
   co_await WaitForSeconds{0.1f};
-  if (SceneObject* holder = SceneObject::Find("ActiveItemHolder")) DragItemParent = &holder->transform();
+  if (SceneObject* holder = SceneObject::Find("ActiveItemHolder"))
+    DragItemParent = &holder->transform();
   ParentOld = transform().parent();
   StartPosition = transform().position();
   DragScale = Vector3(1.6f, 1, 1);
@@ -58,16 +59,19 @@ void RawDoughCut::Update() {
   Vector3 pos = transform().position();
   Vector3 target = DragPointer::World(10) + diffPos;
   if (!TopMovementLimit) {
-    if (SceneObject* limit = SceneObject::Find("DoughMovementLimit")) TopMovementLimit = &limit->transform();
+    if (SceneObject* limit = SceneObject::Find("DoughMovementLimit"))
+      TopMovementLimit = &limit->transform();
   }
   if (!TestTopMovementLimit) TestTopMovementLimit = &transform();
   if (TestTopMovementLimit && TopMovementLimit) {
     float g = TestTopMovementLimit->position().y - pos.y;
-    if (TopMovementLimit->position().y < target.y + g) target.y = TopMovementLimit->position().y - g;
+    if (TopMovementLimit->position().y < target.y + g)
+      target.y = TopMovementLimit->position().y - g;
   }
   if (TestBotMovementLimit && BotMovementLimit) {
     float g = TestBotMovementLimit->position().y - pos.y;
-    if (BotMovementLimit->position().y > target.y + g) target.y = BotMovementLimit->position().y - g;
+    if (BotMovementLimit->position().y > target.y + g)
+      target.y = BotMovementLimit->position().y - g;
   }
   transform().SetPosition(Vector3::Lerp(pos, target, 10 * Time::deltaTime()));
 }
@@ -102,7 +106,8 @@ void RawDoughCut::TestTarget() {
       index = i;
     }
   }
-  if (index >= 0) StartCoroutine("SnapToTarget", Ref<SceneObject>(TargetPoint[index]->gameObject()));
+  if (index >= 0)
+    StartCoroutine("SnapToTarget", Ref<SceneObject>(TargetPoint[index]->gameObject()));
 }
 
 Sequence RawDoughCut::SnapToTarget(SceneObject* placeObject) {

@@ -44,7 +44,8 @@ void RollingPin::Update() {
     target = Vector3(target.x, br.y, pos.z);
   }
   transform().SetPosition(Vector3::Lerp(pos, target, 10 * Time::deltaTime()));
-  transform().SetRotation(Quaternion::Euler(0, 0, normDistance * ((StartPosition.x - target.x) * 5)));
+  transform().SetRotation(
+      Quaternion::Euler(0, 0, normDistance * ((StartPosition.x - target.x) * 5)));
   transform().localScale = Vector3::Lerp(StartScale, EndScale, Mathf::Clamp01(normDistance));
 }
 

@@ -34,7 +34,8 @@ void ScrollMenuDragItem::Start() {
 }
 
 void ScrollMenuDragItem::Init() {
-  if (SceneObject* holder = SceneObject::Find("ActiveItemHolder")) DragItemParent = &holder->transform();
+  if (SceneObject* holder = SceneObject::Find("ActiveItemHolder"))
+    DragItemParent = &holder->transform();
   ParentOld = transform().parent();
   bIskoriscen = false;
   if (!TestPoint) TestPoint = transform().Find("TestPoint");
@@ -102,7 +103,8 @@ void ScrollMenuDragItem::InitBeginDrag(PointerEventData& eventData) {
   StopAllCoroutines();
   bInitBeginDrag = true;
   if (!DragItemParent) {
-    if (SceneObject* holder = SceneObject::Find("ActiveItemHolder")) DragItemParent = &holder->transform();
+    if (SceneObject* holder = SceneObject::Find("ActiveItemHolder"))
+      DragItemParent = &holder->transform();
   }
   if (!ParentOld) ParentOld = transform().parent();
   StartScale = transform().localScale;
@@ -134,11 +136,13 @@ void ScrollMenuDragItem::Update() {
   Vector3 pos = transform().position();
   if (TestTopMovementLimit && TopMovementLimit) {
     float e = TestTopMovementLimit->position().y - pos.y;
-    if (target.y + e > TopMovementLimit->position().y) target.y = TopMovementLimit->position().y - e;
+    if (target.y + e > TopMovementLimit->position().y)
+      target.y = TopMovementLimit->position().y - e;
   }
   if (TestBotMovementLimit && BotMovementLimit) {
     float e = TestBotMovementLimit->position().y - pos.y;
-    if (target.y + e < BotMovementLimit->position().y) target.y = BotMovementLimit->position().y - e;
+    if (target.y + e < BotMovementLimit->position().y)
+      target.y = BotMovementLimit->position().y - e;
   }
   transform().SetPosition(Vector3::Lerp(pos, target, 10 * Time::deltaTime()));
 }

@@ -99,10 +99,10 @@ TEST(ScrollMenu, TheStoredUnlockStringDecidesWhileVideosAreOffered) {
            {1, nullptr, {true, false, true, false, false}},
            {1, "", {true, false, true, false, false}},
            {1, "01011", {false, true, false, true, true}},
-           {1, "11", {true, true, true, false, false}},       // beyond the end: editor flags
-           {1, "1x1y1", {true, false, true, false, true}},    // anything but '1' locks
-           {1, "1111111", {true, true, true, true, true}},    // extra characters ignored
-           {0, "00000", {true, true, true, true, true}},      // no videos: all unlocked
+           {1, "11", {true, true, true, false, false}},     // beyond the end: editor flags
+           {1, "1x1y1", {true, false, true, false, true}},  // anything but '1' locks
+           {1, "1111111", {true, true, true, true, true}},  // extra characters ignored
+           {0, "00000", {true, true, true, true, true}},    // no videos: all unlocked
        }) {
     SCOPED_TRACE(std::string("videoAppear ") + std::to_string(c.videoAppear) + " stored " +
                  (c.stored ? c.stored : "(none)"));
@@ -183,8 +183,8 @@ TEST(ScrollMenu, TheBadgeOfTheRememberedItemIsHiddenOnlyOnItsOwnPage) {
   p.Open();
   p.menu->ShowMenu(0);
   p.w.finger.Frames(2);
-  p.TapButton(1);            // Fillings item 1, locked
-  p.menu->ShowMenu(2);       // the dough colours, whose button 1 is locked too
+  p.TapButton(1);       // Fillings item 1, locked
+  p.menu->ShowMenu(2);  // the dough colours, whose button 1 is locked too
   p.w.app->host().Answer("GetVideoCallback", "true");
   p.w.finger.Frames(2);
   EXPECT_EQ(PlayerPrefs::GetString("FillingsUnlocked"), "11100");
@@ -216,7 +216,7 @@ TEST(ScrollMenu, TheSpeedRuleAndTheArrowsScrollAndGlide) {
   p.Press("Next", 30);
   float dt = 1.0f / 60.0f;
   float held = p.menu->ScrollPosition();
-  EXPECT_NEAR(held, 29 * dt * speed, 0.02f);  // moved while held
+  EXPECT_NEAR(held, 29 * dt * speed, 0.02f);           // moved while held
   EXPECT_NEAR(p.menu->inertia, speed * 0.95f, 1e-5f);  // the release frame already glided
   // The glide: velocities speed, 0.95 speed, ... until 0.05 or less.
   float expected = held;

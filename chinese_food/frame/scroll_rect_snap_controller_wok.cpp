@@ -42,7 +42,8 @@ void ScrollRectSnapController_wok::Awake() {
     }
   }
   if (SceneObject* viewport = gameObject()->parent()) {
-    if (auto* vrt = viewport->GetComponent<RectTransform>()) vrt->sizeDelta = Vector2(cellSizeX, cellSizeY);
+    if (auto* vrt = viewport->GetComponent<RectTransform>())
+      vrt->sizeDelta = Vector2(cellSizeX, cellSizeY);
   }
   if (horizontalList) {
     if (view) {
@@ -94,7 +95,8 @@ void ScrollRectSnapController_wok::Awake() {
       rt->SetAnchoredPosition(Vector2(rt->anchoredPosition().x, -(length - 2 * spacing)));
     }
   }
-  for (int i = 0; i < n; ++i) snapPositions.push_back(length * 0.5f - cell * 0.5f - i * (cell + spacing));
+  for (int i = 0; i < n; ++i)
+    snapPositions.push_back(length * 0.5f - cell * 0.5f - i * (cell + spacing));
   for (int i = 0; i < n; ++i)
     ScaleElement(i, i == 0 ? focusedElementScale : unfocusedElementsScale);
 }
@@ -126,7 +128,8 @@ void ScrollRectSnapController_wok::SetCurrentCharacter() {
 void ScrollRectSnapController_wok::SetLerpPositionToClosestSnapPoint() {
   int i = MatchingSnap();
   if (i < 0) return;
-  newLerpPosition = horizontalList ? Vector3(snapPositions[i], 0, 0) : Vector3(0, snapPositions[i], 0);
+  newLerpPosition =
+      horizontalList ? Vector3(snapPositions[i], 0, 0) : Vector3(0, snapPositions[i], 0);
   lerping = true;
   currentCharacter = ElementOfSnap(i);
 }
@@ -174,7 +177,8 @@ void ScrollRectSnapController_wok::Update() {
   if (c < n - 1) ScaleElement(c + 1, std::max(U, std::fabs(std::fabs(d - s) * k - F)));
 
   if (lerping) {
-    transform().localPosition = Vector3::Lerp(transform().localPosition, newLerpPosition, lerpingSpeed);
+    transform().localPosition =
+        Vector3::Lerp(transform().localPosition, newLerpPosition, lerpingSpeed);
     if (Vector3::Distance(transform().localPosition, newLerpPosition) < 1) {
       transform().localPosition = newLerpPosition;
       if (view) view->velocity = Vector2(0, 0);
@@ -188,11 +192,23 @@ void ScrollRectSnapController_wok::Update() {
   float last = snapPositions.back();
   float first = snapPositions.front();
   if (horizontalList) {
-    if (p > last + spacing * 0.5f) SetButtonActive(forwardButton); else SetButtonInactive(forwardButton);
-    if (p < first - spacing * 0.5f) SetButtonActive(backwardButton); else SetButtonInactive(backwardButton);
+    if (p > last + spacing * 0.5f)
+      SetButtonActive(forwardButton);
+    else
+      SetButtonInactive(forwardButton);
+    if (p < first - spacing * 0.5f)
+      SetButtonActive(backwardButton);
+    else
+      SetButtonInactive(backwardButton);
   } else {
-    if (p > last + spacing * 0.5f) SetButtonActive(backwardButton); else SetButtonInactive(backwardButton);
-    if (p < first - spacing * 0.5f) SetButtonActive(forwardButton); else SetButtonInactive(forwardButton);
+    if (p > last + spacing * 0.5f)
+      SetButtonActive(backwardButton);
+    else
+      SetButtonInactive(backwardButton);
+    if (p < first - spacing * 0.5f)
+      SetButtonActive(forwardButton);
+    else
+      SetButtonInactive(forwardButton);
   }
 }
 

@@ -48,7 +48,8 @@ struct CarouselWorld {
       grid->spacing = Vector2(0, 0);
       for (int i = 0; i < 5; ++i) Img("Element" + std::to_string(i), content, {0, 0}, {300, 400});
       back = Img("Back", canvas, {-400, -600}, {120, 120})->gameObject()->AddComponent<Button>();
-      forward = Img("Forward", canvas, {400, -600}, {120, 120})->gameObject()->AddComponent<Button>();
+      forward =
+          Img("Forward", canvas, {400, -600}, {120, 120})->gameObject()->AddComponent<Button>();
       // Fields set in the scene editor, before the component wakes.
       c = content->AddComponent<ScrollRectSnapController_wok>();
       back->onClick.AddPersistentListener(c.get(), "BackwardButtonPressed");
@@ -95,7 +96,8 @@ TEST(ScrollRectSnapController_wok, SetUpLaysOutTheStripAndRestsOnTheFirstElement
   EXPECT_TRUE(k.forward->interactable);
 }
 
-TEST(ScrollRectSnapController_wok, TheButtonsStepOneElementAndASecondPressWithinTheirLockIsIgnored) {
+TEST(ScrollRectSnapController_wok,
+     TheButtonsStepOneElementAndASecondPressWithinTheirLockIsIgnored) {
   CarouselWorld k;
   k.Open();
   k.Press(k.forward);

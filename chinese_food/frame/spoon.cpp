@@ -50,11 +50,13 @@ void Spoon::Update() {
   Vector3 target = DragPointer::World(10) + diffPos;
   if (TestTopMovementLimit && TopMovementLimit) {
     float g = TestTopMovementLimit->position().y - pos.y;
-    if (TopMovementLimit->position().y < target.y + g) target.y = TopMovementLimit->position().y - g;
+    if (TopMovementLimit->position().y < target.y + g)
+      target.y = TopMovementLimit->position().y - g;
   }
   if (TestBotMovementLimit && BotMovementLimit) {
     float g = TestBotMovementLimit->position().y - pos.y;
-    if (BotMovementLimit->position().y > target.y + g) target.y = BotMovementLimit->position().y - g;
+    if (BotMovementLimit->position().y > target.y + g)
+      target.y = BotMovementLimit->position().y - g;
   }
   if (bInDish) {
     if (target.y < BR.y) target.y = BR.y;
@@ -93,7 +95,8 @@ void Spoon::TestTarget() {
       index = i;
     }
   }
-  if (index >= 0) StartCoroutine("SnapToTarget", Ref<SceneObject>(TargetPoint[index]->gameObject()));
+  if (index >= 0)
+    StartCoroutine("SnapToTarget", Ref<SceneObject>(TargetPoint[index]->gameObject()));
 }
 
 Sequence Spoon::SnapToTarget(SceneObject* targetObject) {

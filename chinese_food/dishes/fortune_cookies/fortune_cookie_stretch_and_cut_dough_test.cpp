@@ -47,8 +47,8 @@ struct CutterWorld {
       cutter->animationType = "DoughCutter";
       cutter->animator = ToolWorld::AnimatorWith(o, {"Cut"}, "Cut", "CutDough", 0.5f);
       for (int i = 0; i < 4; ++i) {
-        SceneObject* p = ToolsFixture::Point("Cut" + std::to_string(i), nullptr,
-                                             Vector3(-1.5f + i, 0, 0));
+        SceneObject* p =
+            ToolsFixture::Point("Cut" + std::to_string(i), nullptr, Vector3(-1.5f + i, 0, 0));
         cuts.push_back(p);
         cutter->TargetPoint.push_back(&p->transform());
       }

@@ -66,8 +66,8 @@ ScrollMenu* PickerFixture::Build(const Options& options) {
   menu->content = content;
 
   for (int i = 0; i < kButtons; ++i) {
-    SceneObject* holder = UiRect("Item" + std::to_string(i + 1), contentObject,
-                               {100.0f + 200 * i, 0}, {180, 180});
+    SceneObject* holder =
+        UiRect("Item" + std::to_string(i + 1), contentObject, {100.0f + 200 * i, 0}, {180, 180});
     auto* hrt = holder->GetComponent<RectTransform>();
     hrt->anchorMin = hrt->anchorMax = {0, 0.5f};
     hrt->SetAnchoredPosition({100.0f + 200 * i, 0});

@@ -7,8 +7,8 @@
 #include "chinese_food/frame/test_scenes/finger.h"
 #include "chinese_food/frame/test_scenes/tools_fixture.h"
 #include "chinese_food/frame/test_scenes/tools_recorder.h"
-#include "engine/animation/animator.h"
 #include "engine/animation/animation_clip_builder.h"
+#include "engine/animation/animator.h"
 #include "engine/animation/animator_controller_builder.h"
 #include "engine/testing/test_app.h"
 

@@ -34,7 +34,7 @@ Animator* States(SceneObject* o, std::initializer_list<const char*> names) {
 }
 
 SceneObject* Shape(const std::string& name, SceneObject* parent, Vector3 pos, Vector2 size,
-                    Color color, int layer = 0) {
+                   Color color, int layer = 0) {
   SceneObject* o = ToolsFixture::Point(name, parent, pos);
   o->SetLayer(layer);
   o->AddComponent<SpriteRenderer>()->sprite = PlaceholderArt::RoundedBoxSprite(
@@ -51,7 +51,8 @@ void BuildToolsFixtureScene() {
   if (!SoundManager_wok::Instance()) BuildSoundManagerObject();
 
   // The pitcher fills the pot.
-  SceneObject* pot = Shape("Pot", nullptr, Vector3(-1, 1.5f, 0), {2.2f, 1.4f}, Color(0.3f, 0.3f, 0.35f, 1));
+  SceneObject* pot =
+      Shape("Pot", nullptr, Vector3(-1, 1.5f, 0), {2.2f, 1.4f}, Color(0.3f, 0.3f, 0.35f, 1));
   SceneObject* potTarget = ToolsFixture::Point("PotTarget", pot, Vector3(-1, 2.6f, 0));
   SceneObject* shelf = ToolsFixture::Point("Shelf", nullptr, Vector3(1.8f, -0.5f, 0));
   SceneObject* pitcher = ToolsFixture::Box("Pitcher", shelf, Vector3(1.8f, -0.5f, 0), {0.9f, 1.2f},
@@ -63,7 +64,8 @@ void BuildToolsFixtureScene() {
   drag->animator = States(pitcher, {"PitcherFillWater"});
 
   // The fruit and the knife.
-  SceneObject* fruit = Shape("Fruit", nullptr, Vector3(-1.2f, -1.5f, 0), {1.4f, 1.0f}, Color(0.95f, 0.6f, 0.1f, 1));
+  SceneObject* fruit =
+      Shape("Fruit", nullptr, Vector3(-1.2f, -1.5f, 0), {1.4f, 1.0f}, Color(0.95f, 0.6f, 0.1f, 1));
   for (int i = 1; i <= 2; ++i) {
     float x = -1.5f + 0.6f * (i - 1);
     ToolsFixture::Point("KnifeStartPos" + std::to_string(i), fruit, Vector3(x, -0.6f, 0));
@@ -75,10 +77,13 @@ void BuildToolsFixtureScene() {
   States(fruit, {"cut1", "cut2", "Default"});
   auto* cs = cam->AddComponent<CutScript>();
   cs->Fruits = {&fruit->transform()};
-  cs->fruitCutPosition = &ToolsFixture::Point("CutPlace", nullptr, Vector3(-1.2f, -1.5f, 0))->transform();
-  cs->fruitHidePosition = &ToolsFixture::Point("HidePlace", nullptr, Vector3(5, -1.5f, 0))->transform();
+  cs->fruitCutPosition =
+      &ToolsFixture::Point("CutPlace", nullptr, Vector3(-1.2f, -1.5f, 0))->transform();
+  cs->fruitHidePosition =
+      &ToolsFixture::Point("HidePlace", nullptr, Vector3(5, -1.5f, 0))->transform();
   SceneObject* knifeHolder = ToolsFixture::Point("KnifeHolder", nullptr, Vector3(1.8f, -2.5f, 0));
-  SceneObject* knife = Shape("Knife", knifeHolder, Vector3(1.8f, -2.5f, 0), {0.15f, 0.9f}, Color(0.8f, 0.8f, 0.85f, 1));
+  SceneObject* knife = Shape("Knife", knifeHolder, Vector3(1.8f, -2.5f, 0), {0.15f, 0.9f},
+                             Color(0.8f, 0.8f, 0.85f, 1));
   SceneObject* handle = ToolsFixture::Box("Handle", knife, Vector3(1.8f, -1.8f, 0), {0.5f, 0.6f},
                                           Color(0.35f, 0.2f, 0.1f, 1));
   handle->AddComponent<Knife_wok>();
@@ -93,9 +98,11 @@ void BuildToolsFixtureScene() {
   c2->depth = -1;
   cam2->SetActive(false);
   SceneObject* meal = ToolsFixture::Point("MealCopy", nullptr, Vector3(0, 0, 0));
-  Shape("Plate", meal, Vector3(0, 0, 0), {4.5f, 4.5f}, Color(0.95f, 0.95f, 0.95f, 1), kCaptureLayer);
+  Shape("Plate", meal, Vector3(0, 0, 0), {4.5f, 4.5f}, Color(0.95f, 0.95f, 0.95f, 1),
+        kCaptureLayer);
   Shape("Noodles", meal, Vector3(0, 0.2f, 0), {3, 2}, Color(0.95f, 0.85f, 0.45f, 1), kCaptureLayer);
-  Shape("Greens", meal, Vector3(-0.8f, -0.8f, 0), {1, 0.6f}, Color(0.3f, 0.7f, 0.3f, 1), kCaptureLayer);
+  Shape("Greens", meal, Vector3(-0.8f, -0.8f, 0), {1, 0.6f}, Color(0.3f, 0.7f, 0.3f, 1),
+        kCaptureLayer);
   SceneObject* layer = SceneObject::Create("Canvas2");
   layer->AddComponent<RectTransform>();
   auto* canvas2 = layer->AddComponent<Canvas>();

@@ -23,20 +23,42 @@ void ToolsRecorder::Note(std::string text) {
   if (onMessage) onMessage(text);
 }
 
-void ToolsRecorder::NextPhase(std::string step) { Note("NextPhase " + step); }
-void ToolsRecorder::FillWater() { Note("FillWater"); }
+void ToolsRecorder::NextPhase(std::string step) {
+  Note("NextPhase " + step);
+}
+void ToolsRecorder::FillWater() {
+  Note("FillWater");
+}
 void ToolsRecorder::ScrollMenuButtonClicked(int item) {
   Note("ScrollMenuButtonClicked " + std::to_string(item));
 }
-void ToolsRecorder::ShapeDimSum(int taps) { Note("ShapeDimSum " + std::to_string(taps)); }
-void ToolsRecorder::ShapeSprinRolls(int taps) { Note("ShapeSprinRolls " + std::to_string(taps)); }
-void ToolsRecorder::SelectedFill(int flavour) { Note("SelectedFill " + std::to_string(flavour)); }
-void ToolsRecorder::OvenOn() { Note("OvenOn"); }
-void ToolsRecorder::ChangeImages() { Note("ChangeImages"); }
-void ToolsRecorder::StoveOff() { Note("StoveOff"); }
-void ToolsRecorder::UnlockItem() { Note("UnlockItem"); }
-void ToolsRecorder::FinishReadingMessage() { Note("FinishReadingMessage"); }
-void ToolsRecorder::AddedMessage() { Note("AddedMessage"); }
+void ToolsRecorder::ShapeDimSum(int taps) {
+  Note("ShapeDimSum " + std::to_string(taps));
+}
+void ToolsRecorder::ShapeSprinRolls(int taps) {
+  Note("ShapeSprinRolls " + std::to_string(taps));
+}
+void ToolsRecorder::SelectedFill(int flavour) {
+  Note("SelectedFill " + std::to_string(flavour));
+}
+void ToolsRecorder::OvenOn() {
+  Note("OvenOn");
+}
+void ToolsRecorder::ChangeImages() {
+  Note("ChangeImages");
+}
+void ToolsRecorder::StoveOff() {
+  Note("StoveOff");
+}
+void ToolsRecorder::UnlockItem() {
+  Note("UnlockItem");
+}
+void ToolsRecorder::FinishReadingMessage() {
+  Note("FinishReadingMessage");
+}
+void ToolsRecorder::AddedMessage() {
+  Note("AddedMessage");
+}
 
 std::vector<std::string> ToolsRecorder::Texts() const {
   std::vector<std::string> out;
