@@ -57,7 +57,7 @@ TEST(UiRendererTest, OverlayCanvasDrawsImagesFillsGroupsMasksAndTexts) {
   EXPECT_EQ(px(240 + 80, 960), (Color32{0, 0, 0, 255}));
   // The raycast-only graphic draws nothing.
   EXPECT_EQ(px(840, 960), (Color32{0, 0, 0, 255}));
-  // Two glyph blocks of 50 px advance, centred: 490..540 and 540..590.
+  // Two glyphs of 50 px advance, centred (490..540 and 540..590): the middle bars of A and B.
   EXPECT_EQ(px(515, 160), (Color32{255, 255, 255, 255}));
   EXPECT_EQ(px(565, 160), (Color32{255, 255, 255, 255}));
   EXPECT_EQ(px(470, 160), (Color32{0, 0, 0, 255}));
