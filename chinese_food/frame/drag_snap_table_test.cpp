@@ -140,11 +140,6 @@ TEST(DragSnapScripts, EachRowSendsItsMessagesAtItsTimesAndLeavesTheItemAsItSays)
     ASSERT_TRUE(s.item);
     EXPECT_FALSE(s.item->gameObject()->activeSelf());
   };
-  auto onTarget = [](SnapWorld& s) {
-    ASSERT_TRUE(s.item);
-    EXPECT_TRUE(s.item->bIskoriscen);
-    EXPECT_NEAR(s.item->transform().position().y, kT0.y, 0.01f);
-  };
   auto onTargetWithTestPoint = [](SnapWorld& s) {
     ASSERT_TRUE(s.item);
     EXPECT_TRUE(s.item->bIskoriscen);

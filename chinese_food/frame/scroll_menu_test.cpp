@@ -115,7 +115,9 @@ TEST(ScrollMenu, TheStoredUnlockStringDecidesWhileVideosAreOffered) {
     auto page = PickerPages::Page("Fillings");
     EXPECT_EQ(page->UnlockedItems, c.expected);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(p.BadgeShown(i), !c.expected[i]) << i;
-    if (!stored) EXPECT_FALSE(PlayerPrefs::HasKey("FillingsUnlocked"));  // a read writes nothing
+    if (!stored) {
+      EXPECT_FALSE(PlayerPrefs::HasKey("FillingsUnlocked"));  // a read writes nothing
+    }
   }
 }
 
