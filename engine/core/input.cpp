@@ -34,20 +34,11 @@ void InputState::BeginFrame() {
 
   // Take events until one would be a second press/release of the same pointer this frame.
   std::vector<int> transitioned;
-  std::vector<KeyCode> keysTransitioned;
   while (!queue_.empty()) {
     Event e = queue_.front();
     bool isTransition = e.kind == Kind::Down || e.kind == Kind::Up;
     if (isTransition && std::find(transitioned.begin(), transitioned.end(), e.id) != transitioned.end())
       break;
-    // Keys too: a press and its release queued together must not land in one frame.
-    bool isKey = e.kind == Kind::KeyDown || e.kind == Kind::KeyUp;
-    if (isKey) {
-      if (std::find(keysTransitioned.begin(), keysTransitioned.end(), e.key) !=
-          keysTransitioned.end())
-        break;
-      keysTransitioned.push_back(e.key);
-    }
     if (e.kind == Kind::Move) {
       // A move after this frame's release belongs to the next frame.
       if (auto* p = FindPointer(e.id); p && p->releasedThisFrame) break;
