@@ -664,6 +664,7 @@ SceneObject* Engine::Instantiate(SceneObject* original, SceneObject* parent, boo
       for (auto& c : o->components_) ctx.Prepare(c->lifeToken().get());
       for (auto* ch : o->children_) stack.push_back(ch);
     }
+    SceneObject* made = nullptr;  // the copy's root, once made
     ++holdAwake_;
     std::function<SceneObject*(SceneObject*, SceneObject*)> cloneNode = [&](SceneObject* o,
                                                                              SceneObject* p) {
@@ -674,6 +675,7 @@ SceneObject* Engine::Instantiate(SceneObject* original, SceneObject* parent, boo
       raw->storeIndex_ = objects_.size();
       objects_.push_back(std::move(obj));
       Adopt(raw, p);
+      if (!made) made = raw;
       for (auto& c : o->components_) {
         if (c->destroyed_) continue;
         auto copy = c->CloneComponent();
@@ -687,7 +689,14 @@ SceneObject* Engine::Instantiate(SceneObject* original, SceneObject* parent, boo
       for (auto* ch : children) cloneNode(ch, raw);
       return raw;
     };
-    copy = cloneNode(original, parent);
+    try {
+      copy = cloneNode(original, parent);
+    } catch (...) {
+      // A copy constructor failed: no half copy, and later objects still wake.
+      --holdAwake_;
+      if (made) Kill(made, false);
+      throw;
+    }
   }
   copy->name_ += "(Clone)";
   if (!parent || worldPositionStays) {

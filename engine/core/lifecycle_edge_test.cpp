@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,16 @@ class Looper : public Component {
   SequenceHandle child;
 };
 GB_DEFINE_CLASS(Looper) {}
+
+class FailsToCopy : public Component {
+  GB_CLASS(FailsToCopy, Component)
+ public:
+  FailsToCopy() = default;
+  FailsToCopy(const FailsToCopy& other) : Component(other) {
+    throw std::runtime_error("cannot copy");
+  }
+};
+GB_DEFINE_CLASS(FailsToCopy) {}
 
 Hooked* Add(SceneObject* o, std::string label) {
   auto* h = o->AddComponent<Hooked>();
@@ -259,6 +270,20 @@ TEST_F(EdgeFixture, AKeptObjectSwitchedOffByASceneBuilderIsDisabled) {
   EXPECT_EQ(app.engine().sequences().runningCount(), 0u);
   kept->SetActive(true);
   EXPECT_EQ(Take(), V{"Kept.k OnEnable"});
+}
+
+TEST_F(EdgeFixture, ACopyThatFailsLeavesNothingBehindAndWakingWorks) {
+  testing::TestApp app(&scenes);
+  app.Start();
+  SceneObject* a = SceneObject::Create("A");
+  SceneObject::Create("B", a)->AddComponent<FailsToCopy>();
+  std::size_t before = app.engine().objectCount();
+  EXPECT_THROW(Instantiate(a), std::runtime_error);
+  app.Frames(1);
+  EXPECT_EQ(app.engine().objectCount(), before);
+  EXPECT_EQ(SceneObject::Find("A(Clone)"), nullptr);
+  SceneObject::Create("Later")->AddComponent<Hooked>();
+  EXPECT_EQ(Take(), (V{"Later. Awake", "Later. OnEnable"}));
 }
 
 }  // namespace
