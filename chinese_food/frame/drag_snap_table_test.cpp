@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include "chinese_food/frame/drag_item.h"
 #include "chinese_food/frame/global_variables_wok.h"
 #include "chinese_food/frame/scenes/sound_manager_object.h"
@@ -238,10 +241,22 @@ TEST(DragSnapScripts, EachRowSendsItsMessagesAtItsTimesAndLeavesTheItemAsItSays)
     float scale = c.scale;
     s.Open(c.type, c.states, c.name,
            [scale](DragItem& d) { d.transform().localScale = Vector3(scale, scale, 1); });
+    std::vector<std::string> played;
+    s.w.app->engine().trace().Subscribe([&played](const TraceEvent& e) {
+      if (e.kind == TraceKind::Audio && e.name == "play") played.push_back(e.value);
+    });
     s.Drop(kT0 - Vector3(0, 0.5f * (1 - scale), 0));
     s.w.Run(c.runFor);
     s.ExpectJournal(c.journal);
     c.ends(s);
+    // The row's own sound, when it has one.
+    static const std::map<std::string, std::string> sounds = {
+        {"Oil", "OilSound"}, {"SoySauce", "SauceSound"}, {"Salt", "SugarSound"},
+        {"Papper", "SugarSound"}};
+    auto it = sounds.find(c.type);
+    if (it != sounds.end() && !c.states.empty()) {
+      EXPECT_NE(std::find(played.begin(), played.end(), it->second), played.end()) << it->second;
+    }
   }
 }
 
