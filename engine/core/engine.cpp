@@ -279,7 +279,8 @@ std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(std::string_view name) {
   const auto* entry = registry_->Find(name);
   if (!entry) {
     LoadScene(name);  // logs the failure
-    return nullptr;
+    // Callers get an operation that never completes, as the current scene stays.
+    return std::make_shared<AsyncOperation>();
   }
   auto op = std::make_shared<AsyncOperation>();
   RequestLoad(entry, op);
@@ -290,7 +291,7 @@ std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(int buildIndex) {
   const auto* entry = registry_->Find(buildIndex);
   if (!entry) {
     LoadScene(buildIndex);
-    return nullptr;
+    return std::make_shared<AsyncOperation>();
   }
   auto op = std::make_shared<AsyncOperation>();
   RequestLoad(entry, op);

@@ -148,6 +148,12 @@ TEST_F(SequenceFixture, AsyncLoadReportsProgressThenCompletes) {
   app.Frames(1);
   EXPECT_TRUE(op->isDone);
   EXPECT_EQ(app.ActiveScene(), "T");
+  // An unknown scene gives an operation that never completes, not a null one.
+  auto failed = SceneManager::LoadSceneAsync("Nowhere");
+  ASSERT_TRUE(failed);
+  app.Frames(3);
+  EXPECT_FALSE(failed->isDone);
+  EXPECT_EQ(app.ActiveScene(), "T");
 }
 
 }  // namespace
