@@ -112,6 +112,7 @@ using WaitUntil = detail::PredicateWait<WaitKind::Until>;
 using WaitWhile = detail::PredicateWait<WaitKind::While>;
 
 // `co_await Until(this, +[](const Self* s) { return s->ready; });` — captureless predicates only.
+// The context is read every frame: pass the sequence's own component (it dies with the sequence).
 namespace detail {
 template <class T>
 bool CallPredicate(void (*fn)(), const void* ctx) {
