@@ -1,6 +1,7 @@
 // "SelectMiniGame": the five dishes on a picker strip inside a display that opens when the
 // scene starts.
 #include <memory>
+#include <vector>
 
 #include "chinese_food/data/scroll_menu_group.h"
 #include "chinese_food/frame/custom_button.h"
@@ -38,17 +39,57 @@ std::shared_ptr<gb::AnimatorController> DisplayController() {
       .Build();
 }
 
+// A piece of food drawn on a dish's plate.
+struct Piece {
+  bool round;
+  gb::Vector2 pos, size;
+  gb::Color color;
+};
 struct Dish {
   const char* name;
-  gb::Color food;
+  gb::Color plate;
+  std::vector<Piece> food;
 };
 
 constexpr float kCard = 460;  // width of one dish card on the strip
 constexpr float kGap = 40;
 
-// A dish picture: a plate with the food on it.
-std::shared_ptr<gb::Sprite> DishSprite(gb::Color food) {
-  return gb::PlaceholderArt::CircleSprite(96, 96, food);
+std::shared_ptr<gb::Sprite> PieceSprite(const Piece& p) {
+  int w = static_cast<int>(p.size.x) / 4, h = static_cast<int>(p.size.y) / 4;
+  return p.round ? gb::PlaceholderArt::CircleSprite(w, h, p.color)
+                 : gb::PlaceholderArt::RoundedBoxSprite(w, h, 5, p.color);
+}
+
+std::vector<Dish> Dishes() {
+  const gb::Color noodle{0.98f, 0.86f, 0.45f, 1}, pink{0.96f, 0.62f, 0.72f, 1},
+      cookie{0.86f, 0.58f, 0.25f, 1}, dough{0.97f, 0.96f, 0.92f, 1}, roll{0.80f, 0.50f, 0.18f, 1},
+      green{0.35f, 0.65f, 0.30f, 1};
+  return {
+      {"Noodles",
+       wok_scene::kRed,
+       {{false, {0, 10}, {220, 60}, noodle},
+        {false, {0, -40}, {200, 40}, noodle},
+        {true, {60, 50}, {50, 50}, green}}},
+      {"Sweet Dumplings",
+       {0.92f, 0.92f, 0.95f, 1},
+       {{true, {-60, -30}, {110, 110}, pink},
+        {true, {60, -30}, {110, 110}, pink},
+        {true, {0, 60}, {110, 110}, pink}}},
+      {"Fortune Cookies",
+       {0.92f, 0.92f, 0.95f, 1},
+       {{true, {-55, 0}, {130, 90}, cookie}, {true, {60, 20}, {130, 90}, cookie}}},
+      {"Dim Sum",
+       {0.55f, 0.36f, 0.20f, 1},
+       {{true, {-55, -50}, {100, 100}, dough},
+        {true, {55, -50}, {100, 100}, dough},
+        {true, {-55, 55}, {100, 100}, dough},
+        {true, {55, 55}, {100, 100}, dough}}},
+      {"Spring Rolls",
+       {0.92f, 0.92f, 0.95f, 1},
+       {{false, {0, 60}, {220, 60}, roll},
+        {false, {0, -10}, {220, 60}, roll},
+        {false, {0, -80}, {220, 60}, roll}}},
+  };
 }
 
 void Arrow(const char* name, gb::SceneObject* parent, const char* label, gb::Vector2 pos,
@@ -94,11 +135,7 @@ void BuildSelectMiniGame() {
   menu->scrollRect = scroll;
   menu->content = contentRt;
 
-  const Dish dishes[] = {{"Noodles", {0.98f, 0.86f, 0.45f, 1}},
-                         {"Sweet Dumplings", {0.96f, 0.62f, 0.72f, 1}},
-                         {"Fortune Cookies", {0.86f, 0.58f, 0.25f, 1}},
-                         {"Dim Sum", {0.95f, 0.95f, 0.90f, 1}},
-                         {"Spring Rolls", {0.80f, 0.50f, 0.18f, 1}}};
+  const std::vector<Dish> dishes = Dishes();
   auto page = std::make_shared<ScrollMenuGroup>();
   page->PlayerPrefsName = "SelectMiniGameDishes";
   for (int i = 0; i < 5; ++i) {
@@ -109,7 +146,14 @@ void BuildSelectMiniGame() {
     rt->SetAnchoredPosition({kGap + kCard / 2 + i * (kCard + kGap), 0});
     Picture("Card", holder, kCream, {0, 0}, {kCard, 620})->raycastTarget = false;
     gb::Image* img = Ui("Image", holder, {0, 60}, {340, 340})->AddComponent<gb::Image>();
-    img->sprite = DishSprite(dishes[i].food);
+    img->sprite = gb::PlaceholderArt::CircleSprite(96, 96, dishes[i].plate);
+    for (std::size_t k = 0; k < dishes[i].food.size(); ++k) {
+      const Piece& piece = dishes[i].food[k];
+      auto* f = Ui("Food" + std::to_string(k), img->gameObject(), piece.pos, piece.size)
+                    ->AddComponent<gb::Image>();
+      f->sprite = PieceSprite(piece);
+      f->raycastTarget = false;
+    }
     page->MenuGroupSprites.push_back(img->sprite);
     page->UnlockedItems.push_back(true);
     auto* b = img->gameObject()->AddComponent<gb::Button>();
