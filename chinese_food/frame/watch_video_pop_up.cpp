@@ -25,12 +25,22 @@ void WatchVideoPopUp::OnDestroy() {
 
 void WatchVideoPopUp::ShowPopUpWatchVideo(gb::SceneObject* senderGO) {
   MenuItemName = GetFullPath(senderGO);
+  requester_ = senderGO;
+  requested_ = true;
   wok::CallVideo(22);
 }
 
 void WatchVideoPopUp::ShowPopUpWatchVideo() {
   MenuItemName = "";
+  requester_ = gb::Engine::current()->mainCameraObject();
+  requested_ = true;
   wok::CallVideo(22);
+}
+
+void WatchVideoPopUp::ForgetRequest() {
+  MenuItemName = "";
+  requester_ = nullptr;
+  requested_ = false;
 }
 
 std::string WatchVideoPopUp::GetFullPath(gb::SceneObject* go) {
@@ -55,26 +65,43 @@ void WatchVideoPopUp::ButtonNoClicked() {
   BlockClicks_wok::BlockDelay(0.5f, false);
   if (SoundManager_wok* s = SoundManager_wok::Instance()) s->Play_ButtonClick();
   if (MenuManager_wok* m = MenuManager_wok::Instance.get()) m->ClosePopUpMenu(gameObject());
-  MenuItemName = "";
+  ForgetRequest();
 }
 
 void WatchVideoPopUp::WatchVideo() {
-  if (bTestiranje)
+  if (bTestiranje) {
+    // The reward comes at once, to the main camera, as a video asked without a sender would.
+    MenuItemName = "";
+    requester_ = gb::Engine::current()->mainCameraObject();
+    requested_ = true;
     FinishWatchingVideo();
-  else
+  } else {
     ShowPopUpWatchVideo();
+  }
 }
 
 void WatchVideoPopUp::FinishWatchingVideo() {
-  if (!MenuItemName.empty()) {
-    // Anchored at the root: the whole path names the object.
-    if (gb::SceneObject* target = gb::SceneObject::Find("/" + MenuItemName))
-      target->SendMessage("UnlockItem", {}, gb::SendMessageOptions::RequireReceiver);
-  } else if (gb::SceneObject* cam = gb::Engine::current()->mainCameraObject()) {
-    cam->SendMessage("UnlockItem", {}, gb::SendMessageOptions::RequireReceiver);
+  // A reward reaches only the object that asked for it in this scene (a request made in an
+  // earlier scene must not unlock whatever this scene's camera offers).
+  if (!requested_) {
+    gb::Debug::Log(
+        "WatchVideoPopUp: a watched video arrived but nobody in this scene asked for it; nothing "
+        "is unlocked");
+    ForgetRequest();
+    return;
   }
+  gb::SceneObject* target = requester_.get();
+  // Anchored at the root: the whole path names the object.
+  if (target && !MenuItemName.empty() && gb::SceneObject::Find("/" + MenuItemName) != target)
+    target = nullptr;
+  if (!target) {
+    gb::Debug::Log("WatchVideoPopUp: the object that asked for the video is gone; nothing is unlocked");
+    ForgetRequest();
+    return;
+  }
+  target->SendMessage("UnlockItem", {}, gb::SendMessageOptions::RequireReceiver);
   if (SoundManager_wok* s = SoundManager_wok::Instance()) s->Play_Sound(s->Coins);
-  MenuItemName = "";
+  ForgetRequest();
 }
 
 void WatchVideoPopUp::FinishWatchingVideoError() {
@@ -83,5 +110,5 @@ void WatchVideoPopUp::FinishWatchingVideoError() {
     m->ShowPopUpDialogCustomMessageText(
         "Video is not available at this moment. Thank you for understanding.");
   }
-  MenuItemName = "";
+  ForgetRequest();
 }

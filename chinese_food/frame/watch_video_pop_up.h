@@ -25,4 +25,10 @@ class WatchVideoPopUp : public gb::Component {
   void WatchVideo();
   void FinishWatchingVideo();
   void FinishWatchingVideoError();
+
+ private:
+  void ForgetRequest();
+  // Who asked for the video in this scene: a reward unlocks only for it.
+  gb::Ref<gb::SceneObject> requester_;
+  bool requested_ = false;
 };

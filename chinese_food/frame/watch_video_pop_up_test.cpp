@@ -66,17 +66,33 @@ TEST_F(VideoRoad, WithoutAnAskingObjectTheMainCameraIsRewarded) {
   EXPECT_EQ(unlocks, 1);
 }
 
-TEST_F(VideoRoad, AnAskingObjectThatIsGoneGetsNothingButTheCoinsSoundPlays) {
+TEST_F(VideoRoad, AnAskingObjectThatIsGoneGetsNothingAndNoSuccessSound) {
   gb::SceneObject* picker = gb::SceneObject::Create("Picker");
   picker->AddComponent<Unlockable>();
   PopUp().ShowPopUpWatchVideo(picker);
   gb::Destroy(picker);
   app.Frames(1);
+  // Something else now stands where the asking object was: it must not get the reward.
+  gb::SceneObject::Create("Picker")->AddComponent<Unlockable>();
   PopUp().FinishWatchingVideo();
   EXPECT_EQ(unlocks, 0);
-  EXPECT_TRUE(Played("Coins"));
-  EXPECT_FALSE(app.Logged("has no receiver"));
+  EXPECT_FALSE(Played("Coins"));
+  EXPECT_TRUE(app.Logged("the object that asked for the video is gone; nothing is unlocked"));
   EXPECT_EQ(PopUp().MenuItemName, "");
+}
+
+TEST_F(VideoRoad, AVideoAskedForInAnEarlierSceneUnlocksNothingInTheNextOne) {
+  PopUp().ShowPopUpWatchVideo();  // asked without a sender: the reward would go to the camera
+  gb::SceneManager::LoadScene("SelectMiniGame");
+  app.Run(1.0f);
+  ASSERT_EQ(app.ActiveScene(), "SelectMiniGame");
+  gb::SceneObject::Find("Main Camera")->AddComponent<Unlockable>();
+  app.host().Answer("GetVideoCallback", "true");
+  app.Frames(1);
+  EXPECT_EQ(unlocks, 0);
+  EXPECT_FALSE(Played("Coins"));
+  EXPECT_TRUE(app.Logged("nobody in this scene asked for it; nothing is unlocked"));
+  EXPECT_EQ(launcher::Service_wok::order_num1.get(), 99);
 }
 
 TEST_F(VideoRoad, TheErrorPathOpensTheMessagePopUp) {
