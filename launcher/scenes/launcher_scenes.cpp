@@ -35,6 +35,7 @@ void BuildLauncher(bool single) {
   SceneObject* canvas = SceneKit::ScreenCanvas();
   auto* launcher = canvas->AddComponent<TurnToGame>();
   SceneKit::Picture("Background", canvas, {0, 0}, {1080, 1920}, kBackground);
+  SceneKit::Label("Title", canvas, {0, 750}, {900, 160}, "gamebox", 96);
   launcher->PizzaGame =
       SceneKit::MakeButton("Game1", canvas, {-250, 350}, {420, 420}, kPizza, canvas, "Game1")
           ->gameObject();
@@ -54,6 +55,16 @@ void BuildLauncher(bool single) {
       SceneKit::MakeButton("StartBtn", canvas, {0, 0}, {640, 260}, kWok, canvas, "Game3");
   start->gameObject()->SetActive(false);
   launcher->StartBtn = start->gameObject();
+  // Names on the entries, so a person can tell the games apart.
+  const std::pair<const char*, const char*> names[] = {{"Game1", "Pizza"},
+                                                       {"Game2", "Kitchen"},
+                                                       {"Game3", "Chinese food"},
+                                                       {"Game4", "Arcade"},
+                                                       {"MoreBtn", "More games"},
+                                                       {"StartBtn", "Start"}};
+  for (auto [entry, text] : names)
+    if (SceneObject* button = canvas->FindChild(entry))
+      SceneKit::Label("Label", button, {0, 0}, {400, 100}, text, 56);
 }
 
 void BuildMainUI() {
