@@ -12,35 +12,8 @@
 namespace launcher {
 
 GB_DEFINE_CLASS(Service_hop) {
-  m.Method("CallVideoAppeared", &Service_hop::CallVideoAppeared);
-  m.Method("CallCommentAppeared", &Service_hop::CallCommentAppeared);
-  m.Method("CallVideo", &Service_hop::CallVideo);
-  m.Method("CallComment", &Service_hop::CallComment);
-  m.Method("CallShowAds", &Service_hop::CallShowAds);
-  m.Method("CallShowToast", &Service_hop::CallShowToast);
-  m.Method("CallUIType", &Service_hop::CallUIType);
-  m.Method("OpenMoreGame", &Service_hop::OpenMoreGame);
-  m.Method("CallInMenu", &Service_hop::CallInMenu);
-  m.Method("CallInGame", &Service_hop::CallInGame);
-  m.Method("CallGetNoTest_BL", &Service_hop::CallGetNoTest_BL);
-  m.Method("CallShowAdsLevel", &Service_hop::CallShowAdsLevel);
-  m.Method("OpenInfo", &Service_hop::OpenInfo);
-  m.Method("GetValueOfVideoCallback", &Service_hop::GetValueOfVideoCallback);
-  m.Method("GetValueOfCommentCallback", &Service_hop::GetValueOfCommentCallback);
-  m.Method("GetUIType", &Service_hop::GetUIType);
-  m.Method("GetPercentCallback", &Service_hop::GetPercentCallback);
-  m.Method("GetShowAdsLevel", &Service_hop::GetShowAdsLevel);
-  m.Method("GetVideoCallback", &Service_hop::GetVideoCallback);
-  m.Method("GetCmCallback", &Service_hop::GetCmCallback);
+  Service_hop::RegisterMethods(m);
   m.Method("GameExit", &Service_hop::GameExit);
-}
-
-void Service_hop::Awake() {
-  BridgeRewards::Wake();
-  if (!InEditor) {
-    CallVideoAppeared();
-    CallCommentAppeared();
-  }
 }
 
 void Service_hop::Start() {
@@ -57,66 +30,6 @@ void Service_hop::Start() {
   }
 }
 
-void Service_hop::CallVideoAppeared() {
-  HostActivity::Call("get_Show_Video_Button");
-}
-void Service_hop::CallCommentAppeared() {
-  HostActivity::Call("get_Show_Cm_Button");
-}
-void Service_hop::CallVideo(int num) {
-  order_num1 = num;
-  HostActivity::Call("show_Inter_Video_Ad", num);
-}
-void Service_hop::CallComment(int num) {
-  order_num2 = num;
-  HostActivity::Call("show_Cm_Dialog", num);
-}
-void Service_hop::CallShowAds() {
-  HostActivity::Call("show_Inter_Ad");
-}
-void Service_hop::CallShowToast(std::string str0) {
-  HostActivity::Call("showToast", str0);
-}
-void Service_hop::CallUIType() {
-  HostActivity::Call("get_UI_Type");
-}
-void Service_hop::OpenMoreGame() {
-  HostActivity::Call("QX_MoreGame");
-}
-void Service_hop::CallInMenu() {
-  HostActivity::Call("in_Maps_Screen");
-}
-void Service_hop::CallInGame() {
-  HostActivity::Call("in_Game_Screen");
-}
-void Service_hop::CallGetNoTest_BL() {
-  HostActivity::Call("get_NoTest_BL");
-}
-void Service_hop::CallShowAdsLevel() {
-  HostActivity::Call("get_Show_Ad_Level");
-}
-
-void Service_hop::OpenInfo() {
-  if (SceneObject* canvas = SceneObject::Find("Canvas"))
-    if (SceneObject* info = canvas->FindChild("Information")) info->SetActive(true);
-}
-
-void Service_hop::GetValueOfVideoCallback(std::string str) {
-  GlobalValue::VideoAppear = BridgeRewards::ParseIntAnswer(str);
-}
-void Service_hop::GetValueOfCommentCallback(std::string str) {
-  GlobalValue::CommentAppear = BridgeRewards::ParseIntAnswer(str);
-}
-void Service_hop::GetUIType(std::string str) {
-  GlobalValue::UITpyeAppear = BridgeRewards::ParseIntAnswer(str);
-}
-void Service_hop::GetPercentCallback(std::string str) {
-  GlobalValue::GetNoTest_BL = BridgeRewards::ParseIntAnswer(str);
-}
-void Service_hop::GetShowAdsLevel(std::string str) {
-  GlobalValue::GetShowAdsLevel = BridgeRewards::ParseIntAnswer(str);
-}
-
 namespace {
 template <class T>
 T* ComponentOn(const char* objectName) {
@@ -131,9 +44,8 @@ void RefreshSnakeCoins() {
 }
 }  // namespace
 
-void Service_hop::GetVideoCallback(std::string str) {
-  if (!BridgeRewards::ParseBoolAnswer(str)) return;
-  switch (order_num1) {
+void Service_hop::GiveVideoReward(int request) {
+  switch (request) {
     case 1:
       _Coin = BridgeRewards::CoinReward(500);
       RefreshSnakeCoins();
@@ -168,12 +80,10 @@ void Service_hop::GetVideoCallback(std::string str) {
     default:
       break;
   }
-  order_num1 = 99;
 }
 
-void Service_hop::GetCmCallback(std::string str) {
-  if (!BridgeRewards::ParseBoolAnswer(str)) return;
-  switch (order_num2) {
+void Service_hop::GiveCommentReward(int request) {
+  switch (request) {
     case 1:
       _Coin = BridgeRewards::CoinReward(5000);
       BridgeRewards::SetRatedFlag();
@@ -187,8 +97,6 @@ void Service_hop::GetCmCallback(std::string str) {
     default:
       break;
   }
-  order_num2 = 99;
-  CallCommentAppeared();
 }
 
 void Service_hop::GameExit() {
