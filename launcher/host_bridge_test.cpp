@@ -471,7 +471,11 @@ TEST(HostBridge, VideoRewardTable) {
     BridgeRun run(*c.bridge, c.scene,
                   c.build ? std::function<void(SceneObject*)>(c.build) : nullptr);
     PlayerPrefs::DeleteKey("Coin");
-    if (c.number != 99) run.Call("CallVideo", c.number);
+    // The Chinese-food game asks through its watch-video component, which remembers who asked.
+    if (c.number == 22 && WatchVideoPopUp::instance.get())
+      WatchVideoPopUp::instance.get()->ShowPopUpWatchVideo();
+    else if (c.number != 99)
+      run.Call("CallVideo", c.number);
     run.app->engine().log().Clear();
     run.Answer("GetVideoCallback", "true");
     EXPECT_EQ(*c.bridge->videoNumber, 99);
