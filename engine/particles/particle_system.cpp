@@ -79,7 +79,8 @@ void ParticleSystem::Emit(int count) {
 
 void ParticleSystem::Spawn(int count) {
   int room = std::max(0, main.maxParticles - particleCount());
-  rt_.ages.insert(rt_.ages.end(), std::min(count, room), 0.0f);
+  int n = std::min(count, room);
+  if (n > 0) rt_.ages.insert(rt_.ages.end(), n, 0.0f);
 }
 
 float ParticleSystem::time() const {
@@ -128,7 +129,8 @@ void ParticleSystem::Advance(float dt, float unscaledDt) {
       double to = rt_.time + run;
       if (!main.loop) to = std::min(to, dur);
       if (emission.enabled) {
-        rt_.owed += emission.rateOverTime * (to - from);
+        // A negative rate or burst emits nothing (and runs up no debt).
+        rt_.owed += std::max(0.0f, emission.rateOverTime) * (to - from);
         int n = static_cast<int>(std::floor(rt_.owed + 1e-9));
         rt_.owed -= n;
         int bursts = 0;
@@ -136,7 +138,7 @@ void ParticleSystem::Advance(float dt, float unscaledDt) {
           if (!main.loop && k > 0) break;
           for (const auto& b : emission.bursts) {
             double t = k * dur + b.time;
-            if ((t > from || (rt_.fresh && t == from)) && t <= to) bursts += b.count;
+            if ((t > from || (rt_.fresh && t == from)) && t <= to) bursts += std::max(0, b.count);
           }
         }
         Spawn(n + bursts);

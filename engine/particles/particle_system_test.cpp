@@ -130,5 +130,29 @@ TEST_F(ParticleFixture, ANonLoopingSystemEndsByItselfAndPlayOnAwakeStartsOnActiv
   EXPECT_FLOAT_EQ(a->time(), 0);
 }
 
+// Negative counts (a rate, a burst or Emit below zero) emit nothing instead of failing the frame.
+TEST_F(ParticleFixture, NegativeCountsEmitNothing) {
+  struct Case {
+    const char* name;
+    float rate;
+    int burst;
+    int emit;
+  };
+  const Case cases[] = {{"rate", -16, 0, 0}, {"burst", 0, -5, 0}, {"emit", 0, 0, -3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ParticleSystem* smoke = Get("Smoke");
+    smoke->Clear(false);
+    smoke->emission.rateOverTime = c.rate;
+    smoke->emission.bursts = {{0, c.burst}};
+    smoke->Play(false);
+    smoke->Emit(c.emit);
+    EXPECT_EQ(smoke->particleCount(), 0);
+    EXPECT_NO_THROW(app->Frames(3));
+    EXPECT_EQ(smoke->particleCount(), 0);
+    smoke->Stop(false, ParticleSystemStopBehavior::StopEmittingAndClear);
+  }
+}
+
 }  // namespace
 }  // namespace gb
