@@ -56,10 +56,13 @@ void GridLayoutGroup::SetLayout() {
   int cellCountX = 1, cellCountY = 1;
   if (constraint == Constraint::FixedColumnCount) {
     cellCountX = std::max(1, constraintCount);
-    cellCountY = static_cast<int>(std::ceil(n / static_cast<float>(cellCountX) - 0.001f));
+    // At least one cell along the free axis, also when the count exceeds the children.
+    cellCountY =
+        std::max(1, static_cast<int>(std::ceil(n / static_cast<float>(cellCountX) - 0.001f)));
   } else if (constraint == Constraint::FixedRowCount) {
     cellCountY = std::max(1, constraintCount);
-    cellCountX = static_cast<int>(std::ceil(n / static_cast<float>(cellCountY) - 0.001f));
+    cellCountX =
+        std::max(1, static_cast<int>(std::ceil(n / static_cast<float>(cellCountY) - 0.001f)));
   } else {
     cellCountX = cellSize.x + spacing.x <= 0
                      ? INT_MAX

@@ -256,7 +256,15 @@ INSTANTIATE_TEST_SUITE_P(
                  K::FixedColumnCount,
                  2,
                  TextAnchor::UpperCenter,
-                 {{97.5f, -7}, {207.5f, -7}, {97.5f, -62}, {207.5f, -62}}}),
+                 {{97.5f, -7}, {207.5f, -7}, {97.5f, -62}, {207.5f, -62}}},
+        // More rows than children: they still form one column.
+        GridCase{"RowsBeyondChildren",
+                 C::UpperLeft,
+                 A::Horizontal,
+                 K::FixedRowCount,
+                 10000,
+                 TextAnchor::UpperLeft,
+                 {{5, -7}, {5, -62}, {5, -117}, {5, -172}}}),
     [](const ::testing::TestParamInfo<GridCase>& i) { return i.param.name; });
 
 }  // namespace
