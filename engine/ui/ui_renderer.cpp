@@ -101,6 +101,11 @@ void UIRenderer::Draw(Camera* camera, Painter& painter) {
     for (std::size_t i = 0; i < verts.size(); ++i)
       screen[i] = ToTarget(camera, g->transform().TransformPoint(verts[i].position));
     for (std::size_t t = 0; t + 2 < idx.size(); t += 3) {
+      // A game mesh may carry indices past its vertices: such a triangle is left out.
+      bool valid = true;
+      for (int k = 0; k < 3; ++k)
+        valid = valid && idx[t + k] >= 0 && static_cast<std::size_t>(idx[t + k]) < verts.size();
+      if (!valid) continue;
       Vector2 p[3], uv[3];
       for (int k = 0; k < 3; ++k) {
         p[k] = screen[idx[t + k]];

@@ -66,5 +66,32 @@ TEST(UiRendererTest, OverlayCanvasDrawsImagesFillsGroupsMasksAndTexts) {
   EXPECT_EQ(text->GetText(), "AB");
 }
 
+// A game mesh whose last triangle points past its vertices.
+class StrayIndexGraphic : public Graphic {
+  GB_CLASS(StrayIndexGraphic, Graphic)
+ public:
+  void OnPopulateMesh(VertexHelper& vh) const override {
+    Graphic::OnPopulateMesh(vh);
+    vh.AddTriangle(0, 1, vh.currentVertCount() + 100);
+  }
+};
+GB_DEFINE_CLASS(StrayIndexGraphic) {}
+
+TEST(UiRendererTest, TrianglesWithIndicesPastTheVerticesAreSkipped) {
+  SceneRegistry scenes;
+  scenes.Register("S", 0, [] {
+    SceneObject* canvas = MakeCanvas();
+    testing::MakeRect("Stray", canvas, {0, 0}, {200, 200})
+        ->AddComponent<StrayIndexGraphic>()
+        ->color = Color::red();
+  });
+  TestApp app(&scenes);
+  app.Start();
+  RenderTexture& screen = SoftwareRenderer::RenderScreenFrame();
+  // The valid part of the mesh still draws.
+  EXPECT_EQ(screen.GetPixel32(540, 960), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(screen.GetPixel32(700, 960), (Color32{0, 0, 0, 255}));
+}
+
 }  // namespace
 }  // namespace gb
