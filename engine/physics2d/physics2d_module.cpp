@@ -106,8 +106,9 @@ bool Physics2DModule::IsTouchingLayers(const Collider2D* c, int layerMask) const
       other = contact.b.get();
     else if (contact.b.get() == c)
       other = contact.a.get();
-    if (other && ((static_cast<uint32_t>(layerMask) >> other->gameObject()->layer()) & 1u))
-      return true;
+    if (!other) continue;
+    int layer = other->gameObject()->layer();
+    if (layer >= 0 && layer < 32 && ((static_cast<uint32_t>(layerMask) >> layer) & 1u)) return true;
   }
   return false;
 }

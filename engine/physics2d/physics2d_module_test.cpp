@@ -329,6 +329,17 @@ TEST_F(Physics2DContacts, CollidersAddedAtRunTimeTakePartFromTheNextStep) {
   EXPECT_EQ(Take(), V{});
 }
 
+// A layer number outside 0..31 is in no mask, as for the queries.
+TEST_F(Physics2DContacts, IsTouchingLayersIgnoresLayersOutsideTheMaskRange) {
+  Zone()->SetLayer(40);
+  Item()->transform().SetPosition(Vector3(0.5f, 0, 0));
+  app.Frames(1);
+  auto* item = app.engine().Find("Item")->GetComponent<Collider2D>();
+  EXPECT_TRUE(item->IsTouching(app.engine().Find("Zone")->GetComponent<Collider2D>()));
+  EXPECT_FALSE(item->IsTouchingLayers(~0));
+  EXPECT_FALSE(item->IsTouchingLayers(1 << 8));
+}
+
 TEST_F(Physics2DContacts, ClonesTakePartLikeTheirOriginals) {
   SceneObject* zone = Zone();
   zone->SetActive(false);
