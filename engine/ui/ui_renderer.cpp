@@ -1,6 +1,7 @@
 #include "engine/ui/ui_renderer.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/render/camera.h"
 #include "engine/render/painter.h"
@@ -81,9 +82,12 @@ void UIRenderer::Draw(Camera* camera, Painter& painter) {
       if (overlay) continue;
       if (root->renderMode == RenderMode::ScreenSpaceCamera && root->worldCamera.get() != camera)
         continue;
-      if (root->renderMode == RenderMode::WorldSpace &&
-          !(camera->cullingMask & (1 << g->gameObject()->layer())))
-        continue;
+      if (root->renderMode == RenderMode::WorldSpace) {
+        int layer = g->gameObject()->layer();
+        if (layer < 0 || layer > 31 ||
+            !((static_cast<uint32_t>(camera->cullingMask) >> layer) & 1u))
+          continue;
+      }
     }
     if (Mask* m = g->GetComponent<Mask>(); m && m->enabled() && !m->showMaskGraphic) continue;
     VertexHelper vh;

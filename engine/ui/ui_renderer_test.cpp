@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/camera.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/software_renderer.h"
 #include "engine/ui/canvas_group.h"
@@ -91,6 +92,35 @@ TEST(UiRendererTest, TrianglesWithIndicesPastTheVerticesAreSkipped) {
   // The valid part of the mesh still draws.
   EXPECT_EQ(screen.GetPixel32(540, 960), (Color32{255, 0, 0, 255}));
   EXPECT_EQ(screen.GetPixel32(700, 960), (Color32{0, 0, 0, 255}));
+}
+
+// World canvases draw into the cameras that see their layer; a layer outside 0..31 is seen by
+// none.
+TEST(UiRendererTest, WorldCanvasesDrawOnlyOnLayersTheCameraSees) {
+  struct Case {
+    int layer;
+    bool drawn;
+  };
+  for (Case c : {Case{0, true}, Case{8, true}, Case{40, false}}) {
+    SCOPED_TRACE(c.layer);
+    SceneRegistry scenes;
+    scenes.Register("S", 0, [c] {
+      SceneObject* cam = SceneObject::Create("Main Camera");
+      cam->SetTag("MainCamera");
+      cam->transform().SetPosition(Vector3(0, 0, -10));
+      cam->AddComponent<Camera>()->backgroundColor = Color::black();
+      SceneObject* canvas = SceneObject::Create("World");
+      canvas->AddComponent<RectTransform>()->sizeDelta = {2, 2};
+      canvas->AddComponent<Canvas>()->renderMode = RenderMode::WorldSpace;
+      Image* img = MakeImage("Square", canvas, {0, 0}, {2, 2}, Color::red());
+      img->gameObject()->SetLayer(c.layer);
+    });
+    TestApp app(&scenes);
+    app.Start();
+    RenderTexture& screen = SoftwareRenderer::RenderScreenFrame();
+    EXPECT_EQ(screen.GetPixel32(540, 960),
+              c.drawn ? (Color32{255, 0, 0, 255}) : (Color32{0, 0, 0, 255}));
+  }
 }
 
 }  // namespace
