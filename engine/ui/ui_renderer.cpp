@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/painter.h"
 #include "engine/render/render_pass_registry.h"
@@ -91,7 +92,17 @@ void UIRenderer::Draw(Camera* camera, Painter& painter) {
     }
     if (Mask* m = g->GetComponent<Mask>(); m && m->enabled() && !m->showMaskGraphic) continue;
     VertexHelper vh;
-    g->OnPopulateMesh(vh);
+    // A failing mesh builder (game code) is logged and leaves out only its own graphic.
+    bool built = false;
+    auto build = [&] {
+      g->OnPopulateMesh(vh);
+      built = true;
+    };
+    if (Engine* e = Engine::current())
+      e->Guard(g, "OnPopulateMesh", build);
+    else
+      build();
+    if (!built) continue;
     const auto& verts = vh.vertices();
     const auto& idx = vh.indices();
     if (idx.empty()) continue;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/render/camera.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/software_renderer.h"
@@ -121,6 +123,32 @@ TEST(UiRendererTest, WorldCanvasesDrawOnlyOnLayersTheCameraSees) {
     EXPECT_EQ(screen.GetPixel32(540, 960),
               c.drawn ? (Color32{255, 0, 0, 255}) : (Color32{0, 0, 0, 255}));
   }
+}
+
+// A game mesh builder that fails (e.g. through an empty reference).
+class FailingMeshGraphic : public Graphic {
+  GB_CLASS(FailingMeshGraphic, Graphic)
+ public:
+  void OnPopulateMesh(VertexHelper&) const override { throw std::runtime_error("mesh failed"); }
+};
+GB_DEFINE_CLASS(FailingMeshGraphic) {}
+
+TEST(UiRendererTest, AGraphicWhoseMeshFailsIsLoggedAndTheOthersStillDraw) {
+  SceneRegistry scenes;
+  scenes.Register("S", 0, [] {
+    SceneObject* canvas = MakeCanvas();
+    MakeImage("Red", canvas, {0, 0}, {200, 200}, Color::red());
+    testing::MakeRect("Broken", canvas, {0, 0}, {400, 400})->AddComponent<FailingMeshGraphic>();
+    MakeImage("Blue", canvas, {300, 0}, {100, 100}, Color::blue());
+  });
+  TestApp app(&scenes);
+  app.Start();
+  RenderTexture* screen = nullptr;
+  EXPECT_NO_THROW(screen = &SoftwareRenderer::RenderScreenFrame());
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->GetPixel32(540, 960), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(screen->GetPixel32(840, 960), (Color32{0, 0, 255, 255}));
+  EXPECT_TRUE(app.engine().log().Contains("mesh failed"));
 }
 
 }  // namespace
