@@ -147,7 +147,7 @@ void Engine::Frame(float dt) {
       if (c && c->started_ && c->enabled_ && c->object_->activeInHierarchy_)
         Guard(c, "FixedUpdate", [c] { c->FixedUpdate(); });
     }
-    for (auto& m : modules_) m->FixedStep(time_.fixedDeltaTime);
+    RunModules("FixedStep", [this](EngineModule& m) { m.FixedStep(time_.fixedDeltaTime); });
     sequences_.ResumePhysicsStep(clock());
     time_.inFixedStep = false;
     time_.deltaTime = scaled;
@@ -155,7 +155,7 @@ void Engine::Frame(float dt) {
   if (steps == 8) accumulator_ = 0;  // do not spiral after a long frame
   // 4. Input.
   ProcessFocus();
-  for (auto& m : modules_) m->ProcessInput();
+  RunModules("ProcessInput", [](EngineModule& m) { m.ProcessInput(); });
   // 5. Update, sequences, delayed calls.
   {
     std::size_t n = live_.size();
@@ -175,7 +175,7 @@ void Engine::Frame(float dt) {
     InvokeMethod(*c, method, {});
   });
   // 6. Animation, tweens, audio.
-  for (auto& m : modules_) m->Animate(scaled, dt);
+  RunModules("Animate", [scaled, dt](EngineModule& m) { m.Animate(scaled, dt); });
   // 7. LateUpdate, end of frame, deferred destroys.
   {
     std::size_t n = live_.size();
@@ -186,7 +186,7 @@ void Engine::Frame(float dt) {
     }
   }
   sequences_.ResumeEndOfFrame(clock());
-  for (auto& m : modules_) m->EndFrame();
+  RunModules("EndFrame", [](EngineModule& m) { m.EndFrame(); });
   FlushDestroys();
   EmptyGraveyard();
   if (liveHasHoles_) {
@@ -198,6 +198,19 @@ void Engine::Frame(float dt) {
     }
     live_.resize(w);
     liveHasHoles_ = false;
+  }
+}
+
+void Engine::RunModules(const char* step, const std::function<void(EngineModule&)>& call) {
+  // An error inside one module's step is logged and ends that step only; the frame goes on.
+  for (auto& m : modules_) {
+    try {
+      call(*m);
+    } catch (const std::exception& e) {
+      Log(LogLevel::Error, std::string("Exception in engine module ") + step + ": " + e.what());
+    } catch (...) {
+      Log(LogLevel::Error, std::string("Exception in engine module ") + step);
+    }
   }
 }
 
@@ -339,7 +352,7 @@ void Engine::CarryOutPendingLoad() {
   std::vector<SceneObject*> roots = active_->roots_;
   if (kept_) roots.insert(roots.end(), kept_->roots_.begin(), kept_->roots_.end());
   AwakeSubtrees(roots);
-  for (auto& m : modules_) m->OnSceneLoaded();
+  RunModules("OnSceneLoaded", [](EngineModule& m) { m.OnSceneLoaded(); });
   sceneLoaded_.Invoke(activeScene());
   if (op) {
     op->progress = 1;

@@ -182,6 +182,7 @@ class Engine {
   void UnloadScene(Scene* scene);
   void RunStarts();
   void DeliverHostAnswers();
+  void RunModules(const char* step, const std::function<void(EngineModule&)>& call);
   void ProcessFocus();
   void FlushDestroys();
   void EmptyGraveyard();
