@@ -6,6 +6,7 @@
 #include "chinese_food/frame/drag_snap_table.h"
 #include "chinese_food/frame/frame_calls.h"
 #include "chinese_food/frame/global_variables_wok.h"
+#include "chinese_food/frame/target_search.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/image.h"
 
@@ -120,18 +121,8 @@ void DragItem::OnApplicationFocus(bool hasFocus) {
 
 void DragItem::TestTarget() {
   if (bIskoriscen) return;
-  float best = 1000;
-  int index = -1;
   Vector3 test = Checked(TestPoint.get(), "TestPoint")->position();
-  for (int i = 0; i < static_cast<int>(TargetPoint.size()); ++i) {
-    Transform* t = TargetPoint[i].get();
-    if (!t) continue;
-    float d = PlaneDistance(test, t->position());
-    if (d < best && d < testDistance && (!bOnlyEmptyTargetPoints || t->childCount() == 0)) {
-      best = d;
-      index = i;
-    }
-  }
+  int index = NearestTargetIndex(test, TargetPoint, testDistance, bOnlyEmptyTargetPoints);
   targetPointIndex = index;
   if (index >= 0) {
     StartCoroutine("SnapToTarget", Ref<SceneObject>(TargetPoint[index]->gameObject()));

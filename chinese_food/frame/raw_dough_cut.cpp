@@ -2,6 +2,7 @@
 
 #include "chinese_food/frame/drag_pointer.h"
 #include "chinese_food/frame/frame_calls.h"
+#include "chinese_food/frame/target_search.h"
 
 using namespace gb;
 
@@ -95,17 +96,7 @@ void RawDoughCut::OnApplicationFocus(bool hasFocus) {
 void RawDoughCut::TestTarget() {
   if (!bEnabled || bIskoriscen) return;
   Vector3 test = Checked(TestPoint.get(), "TestPoint")->position();
-  float best = 1000;
-  int index = -1;
-  for (int i = 0; i < static_cast<int>(TargetPoint.size()); ++i) {
-    Transform* t = TargetPoint[i].get();
-    if (!t || t->childCount() > 0) continue;
-    float d = Vector2::Distance(Vector2(test.x, test.y), Vector2(t->position().x, t->position().y));
-    if (d < testDistance && d < best) {
-      best = d;
-      index = i;
-    }
-  }
+  int index = NearestTargetIndex(test, TargetPoint, testDistance, true);
   if (index >= 0)
     StartCoroutine("SnapToTarget", Ref<SceneObject>(TargetPoint[index]->gameObject()));
 }

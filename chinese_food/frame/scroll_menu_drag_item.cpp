@@ -5,6 +5,7 @@
 #include "chinese_food/frame/frame_calls.h"
 #include "chinese_food/frame/item_action.h"
 #include "chinese_food/frame/scroll_menu.h"
+#include "chinese_food/frame/target_search.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/execute_events.h"
 #include "engine/ui/scroll_rect.h"
@@ -20,14 +21,6 @@ GB_DEFINE_CLASS(ScrollMenuDragItem) {
   m.Method("MoveBack", &ScrollMenuDragItem::MoveBack);
   m.Method("CScaleOnBeginDrag", &ScrollMenuDragItem::CScaleOnBeginDrag);
 }
-
-namespace {
-
-float PlaneDistance(Vector3 a, Vector3 b) {
-  return Vector2::Distance(Vector2(a.x, a.y), Vector2(b.x, b.y));
-}
-
-}  // namespace
 
 void ScrollMenuDragItem::Start() {
   Invoke("Init", 0.1f);
@@ -158,18 +151,8 @@ void ScrollMenuDragItem::OnApplicationFocus(bool hasFocus) {
 
 void ScrollMenuDragItem::TestTarget() {
   if (bIskoriscen) return;
-  float best = 1000;
-  int index = -1;
   Vector3 test = Checked(TestPoint.get(), "TestPoint")->position();
-  for (int i = 0; i < static_cast<int>(TargetPoint.size()); ++i) {
-    Transform* t = TargetPoint[i].get();
-    if (!t) continue;
-    float d = PlaneDistance(test, t->position());
-    if (d < best && d < testDistance) {
-      best = d;
-      index = i;
-    }
-  }
+  int index = NearestTargetIndex(test, TargetPoint, testDistance, false);
   targetPointIndex = index;
   if (index >= 0) {
     StartCoroutine("SnapToTarget", Ref<SceneObject>(TargetPoint[index]->gameObject()));

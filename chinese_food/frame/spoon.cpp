@@ -2,6 +2,7 @@
 
 #include "chinese_food/frame/drag_pointer.h"
 #include "chinese_food/frame/frame_calls.h"
+#include "chinese_food/frame/target_search.h"
 #include "engine/physics2d/circle_collider2d.h"
 #include "engine/physics2d/rigidbody2d.h"
 
@@ -84,17 +85,7 @@ void Spoon::Update() {
 void Spoon::TestTarget() {
   if (bIskoriscen || (bEmpty && !bInDish)) return;
   Vector3 test = Checked(TestPoint.get(), "TestPoint")->position();
-  float best = 1000;
-  int index = -1;
-  for (int i = 0; i < static_cast<int>(TargetPoint.size()); ++i) {
-    Transform* t = TargetPoint[i].get();
-    if (!t) continue;
-    float d = Vector2::Distance(Vector2(test.x, test.y), Vector2(t->position().x, t->position().y));
-    if (d < testDistance && d < best) {
-      best = d;
-      index = i;
-    }
-  }
+  int index = NearestTargetIndex(test, TargetPoint, testDistance, false);
   if (index >= 0)
     StartCoroutine("SnapToTarget", Ref<SceneObject>(TargetPoint[index]->gameObject()));
 }
