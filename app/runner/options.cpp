@@ -10,6 +10,8 @@ namespace gb::app {
 
 namespace {
 
+constexpr double kMaxScale = 4;
+
 template <class T>
 bool ParseNumber(std::string_view s, T& out) {
   if (s.empty()) return false;
@@ -48,29 +50,32 @@ std::variant<Options, std::string> Options::Parse(const std::vector<std::string>
   for (const std::string& a : args) {
     if (a == "--help" || a == "-h") return Options{};
   }
-  if (args.empty()) return std::string("no command given (play or run)");
+  if (args.empty()) return std::string("no command given (play, run or window)");
   Options o;
   const std::string& command = args[0];
   if (command == "play") {
     o.command = Command::Play;
   } else if (command == "run") {
     o.command = Command::Run;
+  } else if (command == "window") {
+    o.command = Command::Window;
   } else if (command == "help") {
     return o;
   } else {
-    return "unknown command '" + command + "' (play or run)";
+    return "unknown command '" + command + "' (play, run or window)";
   }
 
   for (size_t i = 1; i < args.size(); ++i) {
     std::string arg = args[i];
     if (arg.size() < 2 || !arg.starts_with("--")) {
       if (arg.starts_with("-") && arg != "-") return "unknown option '" + arg + "'";
-      if (o.command == Command::Run) return "'run' takes no files ('" + arg + "')";
+      if (o.command != Command::Play) return "'" + command + "' takes no files ('" + arg + "')";
       o.files.push_back(arg);
       continue;
     }
     if (arg == "--") {
-      if (o.command == Command::Run && i + 1 < args.size()) return "'run' takes no files";
+      if (o.command != Command::Play && i + 1 < args.size())
+        return "'" + command + "' takes no files";
       for (++i; i < args.size(); ++i) o.files.push_back(args[i]);
       break;
     }
@@ -79,6 +84,11 @@ std::variant<Options, std::string> Options::Parse(const std::vector<std::string>
     if (size_t eq = arg.find('='); eq != std::string::npos) {
       inlineValue = arg.substr(eq + 1);
       arg.resize(eq);
+    }
+    // The window plays at a fixed 1/60 s and shows what a person sees.
+    if (o.command == Command::Window &&
+        (arg == "--frame" || arg == "--quiet" || arg == "--demo" || arg == "--screenshot")) {
+      return "option " + arg + " is not for 'window'";
     }
     auto flag = [&](bool& field) -> std::optional<std::string> {
       if (inlineValue) return "option " + arg + " takes no value";
@@ -123,18 +133,27 @@ std::variant<Options, std::string> Options::Parse(const std::vector<std::string>
         error = "option --frame: '" + text + "' is not a positive number of seconds";
       if (!error) o.frame = frame;
     } else if (arg == "--seconds") {
-      if (o.command != Command::Run) return std::string("option --seconds is for 'run' only");
+      if (o.command == Command::Play)
+        return std::string("option --seconds is for 'run' and 'window' only");
       error = value(text);
       double seconds = 0;
       if (!error && (!ParseNumber(text, seconds) || seconds < 0))
         error = "option --seconds: '" + text + "' is not a number of seconds";
       if (!error) o.seconds = seconds;
+    } else if (arg == "--scale") {
+      if (o.command != Command::Window) return std::string("option --scale is for 'window' only");
+      error = value(text);
+      double scale = 0;
+      if (!error && (!ParseNumber(text, scale) || !(scale > 0) || scale > kMaxScale))
+        error = "option --scale: '" + text + "' is not a factor above 0 and up to 4";
+      if (!error) o.scale = scale;
     } else {
       return "unknown option '" + arg + "'";
     }
     if (error) return *error;
   }
   if (o.command == Command::Play && o.files.empty()) return std::string("'play' needs a FILE");
+  if (o.command == Command::Run && !o.seconds) o.seconds = 10;
   return o;
 }
 
@@ -144,16 +163,21 @@ std::string Options::HelpText() {
 Usage:
   gamebox play [OPTIONS] FILE...   play scenario files, print the trace, check the expectations
   gamebox run [OPTIONS]            start the app with the default host policy, print the trace
+  gamebox window [OPTIONS]         the same in a window, played by hand (see below)
   gamebox --help                   this text
 
 Options:
   --data-dir DIR  where the preferences are stored. play: default a fresh temporary folder per
                   FILE, removed afterwards; with several FILEs and --data-dir, FILE number N
-                  uses DIR/N. run: default $XDG_DATA_HOME/gamebox, else ~/.local/share/gamebox.
+                  uses DIR/N. run and window: default $XDG_DATA_HOME/gamebox, else
+                  ~/.local/share/gamebox.
   --seed N        random seed (default 1); a scenario's own `seed` line wins.
   --frame DT      seconds per frame, a number or A/B (default 1/60); a scenario's own `frame`
                   line wins.
-  --seconds S     run only: seconds of app time to run (default 10), then quit (saving).
+  --seconds S     run and window: seconds of app time to run, then quit (saving). run:
+                  default 10; window: until the window is closed.
+  --scale F       window only: the window is F times the 1080 x 1920 screen (up to 4);
+                  default: as large as fits the display.
   --quiet         print only FAIL lines and the summary.
   --demo          use the bundled engine demo scenes ("Start", "Main") even when game scenes
                   are linked in (without game scenes the demo scenes are used anyway).
@@ -212,6 +236,13 @@ cannot happen (no such component, method, object or screen point) fails with its
 and `expect no log` look at what came after the last match.
 
 `run` prints the trace only (TIME: seconds since the app started) and exits with 0.
+
+`window` (SDL2) shows the screen at 60 frames a second of 1/60 s each and prints the trace
+of `run` as it happens. The left mouse button and touches are fingers, Escape or Backspace is
+the back key, F12 writes DATA-DIR/screenshot-N.png, leaving or entering the window is a focus
+change, and closing the window quits (saving). Sounds are shown at the bottom for a second;
+the title shows the active scene. Without a display (DISPLAY or WAYLAND_DISPLAY unset, and no
+SDL_VIDEODRIVER chosen) it says so and exits with 2.
 
 Exit status: 0 every expectation held, 1 some failed, 2 a malformed FILE (reported as
 FILE:LINE: REASON on stderr, nothing is played) or a usage error.

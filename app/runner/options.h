@@ -10,13 +10,14 @@ namespace gb::app {
 
 // The command line of the gamebox program.
 struct Options {
-  enum class Command { Help, Play, Run };
+  enum class Command { Help, Play, Run, Window };
   Command command = Command::Help;
   std::vector<std::string> files;  // play
   std::optional<std::string> dataDir;
   std::optional<std::uint64_t> seed;
-  std::optional<double> frame;  // seconds per frame
-  double seconds = 10;          // run
+  std::optional<double> frame;    // seconds per frame
+  std::optional<double> seconds;  // run: default 10; window: none, until the window closes
+  std::optional<double> scale;    // window: its size against the screen; none: fit the display
   bool quiet = false;
   bool demo = false;
   std::optional<std::string> screenshot;  // picture of the final frame

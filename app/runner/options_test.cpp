@@ -35,11 +35,23 @@ TEST(Options, PlayTakesFilesAndOptionsInAnyOrder) {
 TEST(Options, RunDefaultsToTenSecondsAndNoDataDir) {
   Options o = Parsed({"run"});
   EXPECT_EQ(o.command, Options::Command::Run);
-  EXPECT_DOUBLE_EQ(o.seconds, 10);
+  EXPECT_EQ(o.seconds, 10.0);
   EXPECT_FALSE(o.dataDir);
   EXPECT_FALSE(o.seed);
   EXPECT_FALSE(o.frame);
-  EXPECT_DOUBLE_EQ(Parsed({"run", "--seconds", "2.5"}).seconds, 2.5);
+  EXPECT_EQ(Parsed({"run", "--seconds", "2.5"}).seconds, 2.5);
+}
+
+TEST(Options, WindowRunsUntilClosedAndTakesAScale) {
+  Options o = Parsed({"window"});
+  EXPECT_EQ(o.command, Options::Command::Window);
+  EXPECT_FALSE(o.seconds);
+  EXPECT_FALSE(o.scale);
+  o = Parsed({"window", "--scale", "0.5", "--seconds=4", "--seed", "3", "--data-dir", "/tmp/w"});
+  EXPECT_EQ(o.scale, 0.5);
+  EXPECT_EQ(o.seconds, 4.0);
+  EXPECT_EQ(o.seed, 3u);
+  EXPECT_EQ(o.dataDir, "/tmp/w");
 }
 
 TEST(Options, HelpWinsAnywhere) {
@@ -54,8 +66,8 @@ TEST(Options, ErrorsSayWhatIsWrong) {
     std::string error;
   };
   const Case cases[] = {
-      {{}, "no command given (play or run)"},
-      {{"jump"}, "unknown command 'jump' (play or run)"},
+      {{}, "no command given (play, run or window)"},
+      {{"jump"}, "unknown command 'jump' (play, run or window)"},
       {{"play"}, "'play' needs a FILE"},
       {{"play", "--quiet"}, "'play' needs a FILE"},
       {{"play", "a.scn", "--loud"}, "unknown option '--loud'"},
@@ -69,9 +81,15 @@ TEST(Options, ErrorsSayWhatIsWrong) {
        "option --frame: '1/0' is not a positive number of seconds"},
       {{"play", "a.scn", "--data-dir="}, "option --data-dir needs a directory"},
       {{"play", "a.scn", "--quiet=yes"}, "option --quiet takes no value"},
-      {{"play", "a.scn", "--seconds", "3"}, "option --seconds is for 'run' only"},
+      {{"play", "a.scn", "--seconds", "3"}, "option --seconds is for 'run' and 'window' only"},
       {{"run", "a.scn"}, "'run' takes no files ('a.scn')"},
       {{"run", "--seconds", "-2"}, "option --seconds: '-2' is not a number of seconds"},
+      {{"run", "--scale", "2"}, "option --scale is for 'window' only"},
+      {{"window", "--scale", "0"}, "option --scale: '0' is not a factor above 0 and up to 4"},
+      {{"window", "--scale", "5"}, "option --scale: '5' is not a factor above 0 and up to 4"},
+      {{"window", "a.scn"}, "'window' takes no files ('a.scn')"},
+      {{"window", "--frame", "1/30"}, "option --frame is not for 'window'"},
+      {{"window", "--screenshot=a.png"}, "option --screenshot is not for 'window'"},
   };
   for (const Case& c : cases) {
     auto result = Options::Parse(c.args);
@@ -84,9 +102,9 @@ TEST(Options, ErrorsSayWhatIsWrong) {
 TEST(Options, HelpDocumentsOptionsTraceAndDefaultPolicy) {
   std::string help = Options::HelpText();
   for (const char* needle :
-       {"--data-dir DIR", "--seed N", "--frame DT", "--seconds S", "--quiet", "--demo",
-        "XDG_DATA_HOME", "N passed, N failed", "FAIL  FILE:LINE", "scene \"NAME\" #INDEX",
-        "get_UI_Type           -> GetUIType \"2\" after 2.5 s",
+       {"--data-dir DIR", "--seed N", "--frame DT", "--seconds S", "--scale F", "--quiet", "--demo",
+        "gamebox window [OPTIONS]", "F12", "XDG_DATA_HOME", "N passed, N failed", "FAIL  FILE:LINE",
+        "scene \"NAME\" #INDEX", "get_UI_Type           -> GetUIType \"2\" after 2.5 s",
         "show_Cm_Dialog        -> GetCmCallback \"true\" after 1 s"}) {
     EXPECT_NE(help.find(needle), std::string::npos) << needle;
   }

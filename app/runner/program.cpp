@@ -7,10 +7,10 @@
 #include <system_error>
 
 #include "app/demo/demo_scenes.h"
-#include "app/runner/host_policy.h"
 #include "app/runner/scenario_runner.h"
 #include "app/runner/trace_formatter.h"
 #include "app/scenario/scenario.h"
+#include "app/window/window_front_end.h"
 
 namespace gb::app {
 
@@ -87,6 +87,8 @@ int Program::Main(const std::vector<std::string>& args) {
       return Play(options);
     case Options::Command::Run:
       return Run(options);
+    case Options::Command::Window:
+      return Window(options);
   }
   return kBadInput;
 }
@@ -140,31 +142,45 @@ int Program::Play(const Options& options) {
   return total.failed > 0 ? kSomeFailed : kAllHeld;
 }
 
-int Program::Run(const Options& options) {
+std::optional<LiveRunConfig> Program::LiveConfig(const Options& options) {
   std::optional<std::string> dataDir = options.dataDir;
   if (!dataDir) dataDir = DefaultDataDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
   if (!dataDir) {
     err_ << "gamebox: no data directory (set HOME or use --data-dir)\n";
-    return kBadInput;
+    return std::nullopt;
   }
-  if (!MakeDir(*dataDir, err_)) return kBadInput;
-
-  RunnerConfig config;
+  if (!MakeDir(*dataDir, err_)) return std::nullopt;
+  LiveRunConfig config;
   config.scenes = Scenes(options);
   config.dataDir = *dataDir;
   config.seed = options.seed.value_or(1);
   if (options.frame) config.frame = *options.frame;
-  config.policies = HostPolicy::Defaults();
+  config.seconds = options.seconds;
   config.quiet = options.quiet;
   if (options.screenshot) config.screenshot = *options.screenshot;
-  // The app run as a scenario of its own: start (one frame), run, quit.
-  Scenario scenario;
-  scenario.file = "run";
-  scenario.run.push_back({0, cmd::Start{}});
-  scenario.run.push_back({0, cmd::Run{std::max(0.0, options.seconds - config.frame)}});
-  ScenarioRunner runner(config, out_);
-  runner.Play(scenario);
+  return config;
+}
+
+int Program::Run(const Options& options) {
+  std::optional<LiveRunConfig> config = LiveConfig(options);
+  if (!config) return kBadInput;
+  LiveRun run(std::move(*config), out_);
+  run.Start();
+  while (run.Step()) {
+  }
+  run.Finish();
   return kAllHeld;
+}
+
+int Program::Window(const Options& options) {
+  if (std::optional<std::string> why = WindowFrontEnd::NoDisplay(
+          std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"), std::getenv("SDL_VIDEODRIVER"))) {
+    err_ << "gamebox: " << *why << "\n";
+    return kBadInput;
+  }
+  std::optional<LiveRunConfig> config = LiveConfig(options);
+  if (!config) return kBadInput;
+  return WindowFrontEnd(std::move(*config), options.scale, out_, err_).Main();
 }
 
 }  // namespace gb::app

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/runner/live_run.h"
 #include "app/runner/options.h"
 #include "engine/core/scene_registry.h"
 
@@ -25,6 +26,9 @@ class Program {
  private:
   int Play(const Options& options);
   int Run(const Options& options);
+  int Window(const Options& options);
+  // The settings of `run` and `window`; none (and a line on `err_`) without a data folder.
+  std::optional<LiveRunConfig> LiveConfig(const Options& options);
   // The games' scenes when they hold a first scene, else (or with --demo) the demo scenes.
   static const SceneRegistry* Scenes(const Options& options);
 

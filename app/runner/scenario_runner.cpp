@@ -1,7 +1,5 @@
 #include "app/runner/scenario_runner.h"
 
-#include "engine/render/screenshot.h"
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -67,7 +65,9 @@ std::string TimeText(double t) {
 }  // namespace
 
 ScenarioRunner::ScenarioRunner(RunnerConfig config, std::ostream& out)
-    : config_(std::move(config)), out_(out) {}
+    : config_(std::move(config)),
+      out_(out),
+      session_([this](const TraceEvent& e) { OnTrace(e); }) {}
 
 ScenarioRunner::~ScenarioRunner() {
   StopApp();
@@ -107,18 +107,9 @@ RunResult ScenarioRunner::Play(const Scenario& scenario) {
 // ---------------------------------------------------------------- app
 
 void ScenarioRunner::CreateApp() {
-  // The old engine goes first: only one engine is current at a time.
-  engine_.reset();
-  host_ = std::make_unique<SimulatedHost>();
-  for (const auto& p : policies_) host_->AddPolicy(p);
-  EngineConfig cfg;
-  cfg.dataDir = config_.dataDir;
-  cfg.seed = seed_;
-  cfg.scenes = config_.scenes;
-  cfg.host = host_.get();
-  engine_ = std::make_unique<Engine>(cfg);
-  host_->Attach(engine_.get());
-  engine_->trace().Subscribe([this](const TraceEvent& e) { OnTrace(e); });
+  session_.Create({config_.scenes, config_.dataDir, seed_, policies_});
+  engine_ = session_.engine();
+  host_ = session_.host();
 }
 
 void ScenarioRunner::StartApp() {
@@ -127,9 +118,9 @@ void ScenarioRunner::StartApp() {
 }
 
 void ScenarioRunner::StopApp() {
-  if (engine_) engine_->Quit();
-  engine_.reset();
-  host_.reset();
+  session_.Stop();
+  engine_ = nullptr;
+  host_ = nullptr;
 }
 
 double ScenarioRunner::Now() const {
@@ -145,10 +136,7 @@ void ScenarioRunner::OnTrace(const TraceEvent& e) {
 }
 
 void ScenarioRunner::Frame() {
-  if (!engine_) return;
-  engine_->Frame(dt_);
-  // The app asked to quit (Application::Quit): it does, as a real process would.
-  if (engine_->running() && engine_->quitRequested()) engine_->Quit();
+  session_.Frame(dt_);
 }
 
 void ScenarioRunner::Frames(long long n) {
@@ -336,11 +324,7 @@ void ScenarioRunner::Do(const cmd::Restart&) {
 }
 
 bool ScenarioRunner::Screenshot(const std::string& path, std::string* error) {
-  if (!engine_ || !engine_->running()) {
-    if (error) *error = "the app is not running";
-    return false;
-  }
-  if (!SaveScreenshot(path, error)) return false;
+  if (!session_.Screenshot(path, error)) return false;
   Print(TraceFormatter::Line(Now(), "screenshot " + path));
   return true;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/runner/app_session.h"
 #include "app/scenario/scenario.h"
 #include "engine/core/engine.h"
 #include "engine/host/simulated_host.h"
@@ -118,8 +119,10 @@ class ScenarioRunner {
   double timeBase_ = 0;   // scenario time at which the current app run began
   bool muted_ = false;
 
-  std::unique_ptr<SimulatedHost> host_;
-  std::unique_ptr<Engine> engine_;
+  AppSession session_;
+  // The session's current app, for short access.
+  SimulatedHost* host_ = nullptr;
+  Engine* engine_ = nullptr;
 };
 
 }  // namespace gb::app
