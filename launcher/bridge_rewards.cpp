@@ -6,7 +6,7 @@
 namespace launcher {
 
 int BridgeRewards::CoinReward(int n) {
-  int coin = PlayerPrefs::GetInt("Coin", 0) + n;
+  int coin = SaturatingAdd(PlayerPrefs::GetInt("Coin", 0), n);
   PlayerPrefs::SetInt("Coin", coin);
   return coin;
 }

@@ -7,7 +7,8 @@ namespace launcher {
 // Steps the four host bridges share.
 class BridgeRewards {
  public:
-  // Adds n to the preference "Coin" (0 when absent) and returns the new balance.
+  // Adds n to the preference "Coin" (0 when absent) and returns the new balance, which stops at
+  // the ends of the int range.
   static int CoinReward(int n);
   // The player has rated: slot 6 of `TheRecordNumber` = 1, the row stored.
   static void SetRatedFlag();

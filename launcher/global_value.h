@@ -25,12 +25,13 @@ class GlobalValue : public Component {
       Write(v);
       return *this;
     }
+    // Balances such as the apples stop at the ends of the int range instead of wrapping.
     const IntValue& operator+=(int v) const {
-      Write(Read() + v);
+      Write(SaturatingAdd(Read(), v));
       return *this;
     }
     const IntValue& operator-=(int v) const {
-      Write(Read() - v);
+      Write(SaturatingSubtract(Read(), v));
       return *this;
     }
   };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 
 #include "arcade/knife/general_function.h"
@@ -79,6 +80,35 @@ TEST_F(GlobalValueTest, AppleShowsInTheKnifeLabelOnlyWhileItsHolderExists) {
   GlobalValue::Apple += 100;
   EXPECT_EQ(PlayerPrefs::GetInt("apple"), 105);
   EXPECT_EQ(label->text, "105");
+}
+
+// Mend: the apple balance stops at the ends of the int range instead of wrapping around.
+TEST_F(GlobalValueTest, AppleBalanceStopsAtTheEndsOfTheIntRange) {
+  struct Case {
+    int stored;
+    int added;       // by +=
+    int subtracted;  // then by -=
+    int afterAdd;
+    int afterSubtract;
+  };
+  const Case cases[] = {
+      {INT_MAX - 50, 100, 0, INT_MAX, INT_MAX},
+      {INT_MAX, 100, -100, INT_MAX, INT_MAX},
+      {INT_MAX, INT_MAX, INT_MIN, INT_MAX, INT_MAX},
+      {INT_MIN + 10, -100, 100, INT_MIN, INT_MIN},
+      {INT_MIN, INT_MIN, 1, INT_MIN, INT_MIN},
+      {0, INT_MIN, INT_MIN, INT_MIN, 0},
+      {-1, 0, INT_MIN, -1, INT_MAX},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.stored) + " + " + std::to_string(c.added) + " - " +
+                 std::to_string(c.subtracted));
+    GlobalValue::Apple = c.stored;
+    GlobalValue::Apple += c.added;
+    EXPECT_EQ(PlayerPrefs::GetInt("apple"), c.afterAdd);
+    GlobalValue::Apple -= c.subtracted;
+    EXPECT_EQ(PlayerPrefs::GetInt("apple"), c.afterSubtract);
+  }
 }
 
 // Mend: a stored row that does not convert or has another length must not stop a holder.

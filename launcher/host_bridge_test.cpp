@@ -2,6 +2,7 @@
 // reward tables, the request numbers and the back request.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <memory>
 #include <string>
@@ -619,6 +620,31 @@ TEST(HostBridge, CoinRewardsAddToTheStoredBalance) {
   run.Answer("GetCmCallback", "true");
   EXPECT_EQ(PlayerPrefs::GetInt("Coin"), 5620);
   EXPECT_EQ(run.camera()->GetComponent<Service_crust>()->_Coin, 5620);
+}
+
+// Mend: a balance at the top of the int range stays there instead of wrapping to a large
+// negative number, in every bridge and for every kind of reward.
+TEST(HostBridge, RewardsStopAtTheTopOfTheIntRange) {
+  for (const BridgeInfo* b : kBridges) {
+    SCOPED_TRACE(b->name);
+    BridgeRun run(*b, "Stage");
+    PlayerPrefs::SetInt("Coin", INT_MAX - 100);
+    run.Call("CallVideo", 1);
+    run.Answer("GetVideoCallback", "true");
+    EXPECT_EQ(run.Coin(), INT_MAX);
+    run.Call("CallVideo", 1);
+    run.Answer("GetVideoCallback", "true");
+    run.Call("CallComment", 1);
+    run.Answer("GetCmCallback", "true");
+    EXPECT_EQ(run.Coin(), INT_MAX);
+    EXPECT_FALSE(run.app->Logged("Exception"));
+  }
+  BridgeRun run(kHop, "Stage", AppleLabel);
+  GlobalValue::Apple = INT_MAX - 1;
+  run.Call("CallVideo", 7);
+  run.Answer("GetVideoCallback", "true");
+  EXPECT_EQ(GlobalValue::Apple(), INT_MAX);
+  EXPECT_EQ(Label("appleLbl"), std::to_string(INT_MAX));
 }
 
 // Mend: a stored flag row that does not convert, or is short, does not stop a bridge's wake.

@@ -2,6 +2,7 @@
 // the real scenes of the build.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <string>
 
@@ -166,6 +167,18 @@ TEST_F(LauncherFlow, TheChineseFoodSplashCountsTheGameStarts) {
     app->Frames(2);
     EXPECT_EQ(PlayerPrefs::GetInt("appStartedNumber"), visit);
     EXPECT_EQ(FindObjectOfType<SplashScene_wok>()->appStartedNumber, visit);
+  }
+}
+
+// Mend: the start count at the top of the int range stays there.
+TEST_F(LauncherFlow, TheStartCountStopsAtTheTopOfTheIntRange) {
+  app->Start();
+  PlayerPrefs::SetInt("appStartedNumber", INT_MAX - 1);
+  for (int visit = 1; visit <= 2; ++visit) {
+    SceneManager::LoadScene("Splash_wok");
+    app->Frames(2);
+    EXPECT_EQ(PlayerPrefs::GetInt("appStartedNumber"), INT_MAX);
+    EXPECT_EQ(FindObjectOfType<SplashScene_wok>()->appStartedNumber, INT_MAX);
   }
 }
 

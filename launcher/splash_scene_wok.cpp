@@ -8,8 +8,9 @@ GB_DEFINE_CLASS(SplashScene_wok) {
 
 void SplashScene_wok::Start() {
   sceneToLoad = "HomeScene_wok";
-  appStartedNumber =
-      PlayerPrefs::HasKey("appStartedNumber") ? PlayerPrefs::GetInt("appStartedNumber") + 1 : 1;
+  appStartedNumber = PlayerPrefs::HasKey("appStartedNumber")
+                         ? SaturatingAdd(PlayerPrefs::GetInt("appStartedNumber"), 1)
+                         : 1;
   PlayerPrefs::SetInt("appStartedNumber", appStartedNumber);
   StartCoroutine("LoadAfterWait");
 }
