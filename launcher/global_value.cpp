@@ -76,7 +76,8 @@ void GlobalValue::LoadTheRecordNumber() {
   try {
     row = PlayerPrefsExtend::GetIntArray("TheRecordNumber", 0, 10);
   } catch (const FormatError&) {
-    Debug::Log("TheRecordNumber: stored \"" + PlayerPrefs::GetString("TheRecordNumber") +
+    Debug::Log("TheRecordNumber: stored \"" +
+               LogExcerpt(PlayerPrefs::GetString("TheRecordNumber")) +
                "\" does not convert, read as ten zeros");
     row.assign(10, 0);
   }

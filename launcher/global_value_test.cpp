@@ -139,6 +139,17 @@ TEST_F(GlobalValueTest, FlagRowLoadsAsTenFlagsWhateverIsStored) {
   }
 }
 
+// Mend: the log line quotes a huge stored row only in part.
+TEST_F(GlobalValueTest, AHugeStoredFlagRowIsQuotedInPart) {
+  PlayerPrefs::SetString("TheRecordNumber", std::string(100000, 'z'));
+  app->engine().log().Clear();
+  GlobalValue::LoadTheRecordNumber();
+  ASSERT_EQ(app->engine().log().lines().size(), 1u);
+  EXPECT_EQ(app->engine().log().lines()[0].text,
+            "TheRecordNumber: stored \"" + std::string(200, 'z') +
+                "…(99800 more)\" does not convert, read as ten zeros");
+}
+
 TEST_F(GlobalValueTest, SettingASlotStoresTheWholeRow) {
   PlayerPrefs::SetString("TheRecordNumber", "1|1");
   GlobalValue::LoadTheRecordNumber();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace gb {
@@ -28,6 +30,10 @@ class DebugLog {
  private:
   std::vector<Line> lines_;
 };
+
+// Outside text (host answers, stored values, file contents) quoted in a log line: its first
+// `limit` characters (UTF-8 code points), then "…(N more)" when N characters are left out.
+std::string LogExcerpt(std::string_view text, std::size_t limit = 200);
 
 // Game code's entry to the current engine's log.
 struct Debug {

@@ -220,13 +220,14 @@ void Engine::DeliverHostAnswers() {
     std::string targetName = target ? target->name() : (a.object.empty() ? "(main camera)" : a.object);
     trace_.Emit({TraceKind::HostAnswer, time_.realtime, a.method, a.value, targetName});
     if (!target) {
-      Log(LogLevel::Warning, "Host answer " + a.method + ": no object '" +
-                                 (a.object.empty() ? std::string("main camera") : a.object) + "'");
+      Log(LogLevel::Warning,
+          "Host answer " + LogExcerpt(a.method) + ": no object '" +
+              (a.object.empty() ? std::string("main camera") : LogExcerpt(a.object)) + "'");
       continue;
     }
     if (!target->SendMessage(a.method, a.value, SendMessageOptions::DontRequireReceiver))
-      Log(LogLevel::Warning,
-          "Host answer " + a.method + ": object '" + target->name() + "' has no receiver for it");
+      Log(LogLevel::Warning, "Host answer " + LogExcerpt(a.method) + ": object '" + target->name() +
+                                 "' has no receiver for it");
   }
 }
 

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/core/debug_log.h"
+
 namespace gb {
 
 namespace {
@@ -39,7 +41,7 @@ bool TryParseInt(std::string_view text, int& out) {
 int ParseInt(std::string_view text) {
   int v;
   if (!TryParseInt(text, v))
-    throw FormatError("Input string was not in a correct format: \"" + std::string(text) + "\"");
+    throw FormatError("Input string was not in a correct format: \"" + LogExcerpt(text) + "\"");
   return v;
 }
 
@@ -65,7 +67,7 @@ bool TryParseBool(std::string_view text, bool& out) {
 bool ParseBool(std::string_view text) {
   bool v;
   if (!TryParseBool(text, v))
-    throw FormatError("String was not recognized as a valid Boolean: \"" + std::string(text) + "\"");
+    throw FormatError("String was not recognized as a valid Boolean: \"" + LogExcerpt(text) + "\"");
   return v;
 }
 
@@ -83,7 +85,7 @@ bool TryParseFloat(std::string_view text, float& out) {
 float ParseFloat(std::string_view text) {
   float v;
   if (!TryParseFloat(text, v))
-    throw FormatError("Input string was not in a correct format: \"" + std::string(text) + "\"");
+    throw FormatError("Input string was not in a correct format: \"" + LogExcerpt(text) + "\"");
   return v;
 }
 

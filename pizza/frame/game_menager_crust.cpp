@@ -32,7 +32,7 @@ void GameMenager_crust::InitPlayerPrefsAndUnlockItems() {
       for (auto& category : toppings->toppingsCatgegories)
         for (auto& t : category.toppings)
           if (t && Listed(list, t->name)) t->video_unlocked = false;
-    Debug::Log("AAAA: " + list);
+    Debug::Log("AAAA: " + LogExcerpt(list));
     list = PlayerPrefs::GetString("cheesesUnlocked", "");
     if (cheeses)
       for (auto& c : cheeses->cheeses)
