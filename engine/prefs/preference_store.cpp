@@ -1,12 +1,21 @@
 #include "engine/prefs/preference_store.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <string_view>
 #include <system_error>
 #include <utility>
+
+#include "engine/core/debug_log.h"
 
 namespace gb {
 
@@ -15,7 +24,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kSchemaVersion = 1;
-constexpr int kBusyTimeoutMs = 2000;
 
 // Stored type codes; part of the file format, never renumber.
 constexpr int kStoredInt = 0;
@@ -94,10 +102,14 @@ std::string StoredText(const PreferenceStore::Value& v) {
 
 struct Db {
   sqlite3* db = nullptr;
+  int folderFd = -1;  // held while the connection names its file through it
   Db() = default;
   Db(const Db&) = delete;
   Db& operator=(const Db&) = delete;
-  ~Db() { sqlite3_close_v2(db); }
+  ~Db() {
+    sqlite3_close_v2(db);
+    if (folderFd >= 0) close(folderFd);
+  }
 };
 
 struct Stmt {
@@ -139,40 +151,138 @@ std::string QueryOne(sqlite3* db, const char* sql, std::string& out) {
   return {};
 }
 
-// Reads a whole store file into `out`. Empty on success, otherwise why the file is unusable.
-std::string ReadStore(const std::string& path, std::map<std::string, PreferenceStore::Value>& out) {
+// SQLite's own file layer takes names of at most 512 bytes, its journal's suffix included. A
+// longer path is opened through its folder, as "/proc/self/fd/N/NAME" with N an open descriptor
+// of the folder, under a file layer that takes such a name as it is given (the default one would
+// resolve the folder's link back into the long path). The journal then lies beside the file, as
+// always, and every other program sees the same file and locks.
+constexpr std::size_t kSqliteNameLimit = 512 - sizeof("-journal");
+
+int NameAsGiven(sqlite3_vfs*, const char* name, int outSize, char* out) {
+  const std::size_t n = std::strlen(name);
+  if (n + 1 > static_cast<std::size_t>(outSize)) return SQLITE_CANTOPEN;
+  std::memcpy(out, name, n + 1);
+  return SQLITE_OK;
+}
+
+const char* FolderVfs() {
+  static sqlite3_vfs vfs;
+  static std::once_flag once;
+  std::call_once(once, [] {
+    sqlite3_vfs* base = sqlite3_vfs_find(nullptr);
+    if (!base) return;
+    vfs = *base;
+    vfs.pNext = nullptr;
+    vfs.zName = "gamebox-folder";
+    vfs.xFullPathname = &NameAsGiven;
+    sqlite3_vfs_register(&vfs, 0);
+  });
+  return "gamebox-folder";
+}
+
+bool FitsSqlite(const std::string& path) {
+  std::error_code ec;
+  fs::path full = fs::weakly_canonical(path, ec);
+  if (ec) full = fs::absolute(path, ec);
+  return !ec && full.native().size() < kSqliteNameLimit;
+}
+
+// Empty on success, otherwise why the file could not be opened.
+std::string OpenDb(const std::string& path, int flags, Db& d) {
+  std::string name = path;
+  const char* vfs = nullptr;
+  if (!FitsSqlite(path)) {
+    fs::path p(path);
+    const fs::path folder = p.has_parent_path() ? p.parent_path() : fs::path(".");
+    d.folderFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (d.folderFd < 0) return std::string("cannot open its folder: ") + std::strerror(errno);
+    name = "/proc/self/fd/" + IntText(d.folderFd) + "/" + p.filename().string();
+    vfs = FolderVfs();
+  }
+  int rc = sqlite3_open_v2(name.c_str(), &d.db, flags, vfs);
+  if (rc != SQLITE_OK) return ErrorOf(d.db, rc);
+  sqlite3_extended_result_codes(d.db, 1);
+  return {};
+}
+
+struct ReadResult {
+  enum class Kind { Read, Bad, CannotOpen, Busy, Newer };
+  Kind kind = Kind::Read;
+  std::string reason;
+  std::vector<std::string> skipped;  // one finding per skipped row, naming its key
+};
+using ReadKind = ReadResult::Kind;
+
+// Only errors about the file's contents make it bad; the others say nothing about them.
+ReadKind KindOf(int extendedCode) {
+  switch (extendedCode & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return ReadKind::Busy;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_ERROR:  // e.g. no table of ours
+    case SQLITE_FORMAT:
+    case SQLITE_MISMATCH:
+    case SQLITE_TOOBIG:
+      return ReadKind::Bad;
+    default:
+      return ReadKind::CannotOpen;
+  }
+}
+
+// Reads a whole store file into `out`.
+ReadResult ReadStore(const std::string& path, int busyTimeoutMs,
+                     std::map<std::string, PreferenceStore::Value>& out) {
   Db d;
   // Read-write (falling back to read-only by itself) so a hot journal left by a killed save can be
   // rolled back here. The connection is closed on return, so no lock outlives the constructor.
-  int rc = sqlite3_open_v2(path.c_str(), &d.db, SQLITE_OPEN_READWRITE, nullptr);
-  if (rc != SQLITE_OK) return ErrorOf(d.db, rc);
-  sqlite3_busy_timeout(d.db, kBusyTimeoutMs);
+  if (auto err = OpenDb(path, SQLITE_OPEN_READWRITE, d); !err.empty()) {
+    return {ReadKind::CannotOpen, err, {}};
+  }
+  sqlite3_busy_timeout(d.db, busyTimeoutMs);
+  auto failed = [&d](std::string err) {
+    return ReadResult{KindOf(sqlite3_extended_errcode(d.db)), std::move(err), {}};
+  };
 
   std::string text;
   if (auto err = QueryOne(d.db, "SELECT count(*) FROM sqlite_schema", text); !err.empty()) {
-    return err;
+    return failed(err);
   }
   if (text == "0") return {};  // a database nobody has written a table into yet
 
-  if (auto err = QueryOne(d.db, "PRAGMA quick_check", text); !err.empty()) return err;
-  if (text != "ok") return text;
+  if (auto err = QueryOne(d.db, "PRAGMA quick_check", text); !err.empty()) return failed(err);
+  if (text != "ok") return {ReadKind::Bad, LogExcerpt(text), {}};
+
+  if (auto err = QueryOne(d.db, "PRAGMA user_version", text); !err.empty()) return failed(err);
+  if (int version = 0; ParseInt(text, version) && version > kSchemaVersion) {
+    return {ReadKind::Newer, text, {}};
+  }
+  if (text != IntText(kSchemaVersion)) {
+    return {ReadKind::Bad, "unsupported schema version " + text, {}};
+  }
 
   Stmt rows;
   if (auto err = Prepare(d.db, "SELECT key, type, value FROM prefs", rows); !err.empty()) {
-    return err;
+    return failed(err);
   }
-  if (auto err = QueryOne(d.db, "PRAGMA user_version", text); !err.empty()) return err;
-  if (text != IntText(kSchemaVersion)) return "unsupported schema version " + text;
-
+  ReadResult result;
   std::map<std::string, PreferenceStore::Value> loaded;
+  int rc;
   while ((rc = sqlite3_step(rows.st)) == SQLITE_ROW) {
-    if (sqlite3_column_type(rows.st, 0) != SQLITE_TEXT ||
-        sqlite3_column_type(rows.st, 1) != SQLITE_INTEGER ||
-        sqlite3_column_type(rows.st, 2) != SQLITE_TEXT) {
-      return "a row has columns of the wrong type";
-    }
+    // Types first: reading a column as text may convert it.
+    const bool rightTypes = sqlite3_column_type(rows.st, 0) == SQLITE_TEXT &&
+                            sqlite3_column_type(rows.st, 1) == SQLITE_INTEGER &&
+                            sqlite3_column_type(rows.st, 2) == SQLITE_TEXT;
     std::string key = ColumnText(rows.st, 0);
-    int type = sqlite3_column_int(rows.st, 1);
+    auto skip = [&](const std::string& why) {
+      result.skipped.push_back("key '" + LogExcerpt(key) + "' " + why);
+    };
+    if (!rightTypes) {
+      skip("has columns of the wrong type");
+      continue;
+    }
+    const sqlite3_int64 type = sqlite3_column_int64(rows.st, 1);
     std::string value = ColumnText(rows.st, 2);
     PreferenceStore::Value v;
     bool ok = true;
@@ -186,14 +296,55 @@ std::string ReadStore(const std::string& path, std::map<std::string, PreferenceS
       v.type = PreferenceStore::Type::String;
       v.s = std::move(value);
     } else {
-      return "key '" + key + "' has unknown type " + IntText(type);
+      skip("has unknown type " + std::to_string(type));
+      continue;
     }
-    if (!ok) return "key '" + key + "' holds a malformed value";
-    if (!loaded.emplace(std::move(key), std::move(v)).second) return "a key is stored twice";
+    if (!ok) {
+      skip(std::string("holds a malformed ") + (type == kStoredInt ? "int" : "float") +
+           " value \"" + LogExcerpt(value) + "\"");
+      continue;
+    }
+    if (loaded.count(key)) {
+      skip("is stored twice");
+      continue;
+    }
+    loaded.emplace(std::move(key), std::move(v));
   }
-  if (rc != SQLITE_DONE) return ErrorOf(d.db, rc);
+  if (rc != SQLITE_DONE) return failed(ErrorOf(d.db, rc));
   out = std::move(loaded);
-  return {};
+  return result;
+}
+
+// Renames without ever replacing an existing file. False with errno EEXIST when `to` exists.
+bool RenameNoReplace(const std::string& from, const std::string& to) {
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  // A file system without the flag: check, then rename.
+  if (access(to.c_str(), F_OK) == 0) {
+    errno = EEXIST;
+    return false;
+  }
+  return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+constexpr const char* kJournals[] = {"-journal", "-wal", "-shm"};
+
+// The numbers N of the kept copies "<name>.corrupt.N" in the store's folder, ascending.
+std::vector<long> KeptNumbers(const fs::path& folder, const std::string& prefix) {
+  std::vector<long> numbers;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() <= prefix.size() || name.size() > prefix.size() + 9 ||
+        name.compare(0, prefix.size(), prefix) != 0) {
+      continue;
+    }
+    long n = 0;
+    auto r = std::from_chars(name.data() + prefix.size(), name.data() + name.size(), n);
+    if (r.ec == std::errc() && r.ptr == name.data() + name.size() && n > 0) numbers.push_back(n);
+  }
+  std::sort(numbers.begin(), numbers.end());
+  return numbers;
 }
 
 // The body of a save, run inside an open transaction.
@@ -235,8 +386,8 @@ struct PreferenceStore::Connection {
 
 PreferenceStore::PreferenceStore() = default;
 
-PreferenceStore::PreferenceStore(std::string dbPath, Observer obs)
-    : path_(std::move(dbPath)), obs_(std::move(obs)) {
+PreferenceStore::PreferenceStore(std::string dbPath, Observer obs, int busyTimeoutMs)
+    : path_(std::move(dbPath)), obs_(std::move(obs)), busyTimeoutMs_(busyTimeoutMs) {
   Load();
 }
 
@@ -253,39 +404,86 @@ void PreferenceStore::Load() {
   std::error_code ec;
   fs::file_status status = fs::status(path_, ec);
   if (status.type() == fs::file_type::not_found) return;  // first run
-
-  std::string reason;
-  bool moveAside = true;
-  if (ec) {
-    reason = ec.message();
-    moveAside = false;
-  } else if (status.type() != fs::file_type::regular) {
-    reason = "not a regular file";
-    moveAside = false;
-  } else {
-    auto size = fs::file_size(path_, ec);
-    if (!ec && size == 0) return;  // SQLite treats a 0-byte file as an empty database
-    reason = ec ? ec.message() : ReadStore(path_, values_);
-    if (reason.empty()) return;
+  if (ec) return KeepInMemory("cannot open store file '" + path_ + "' (" + ec.message() + ")");
+  if (status.type() != fs::file_type::regular) {
+    return KeepInMemory("cannot open store file '" + path_ + "' (not a regular file)");
   }
+  auto size = fs::file_size(path_, ec);
+  if (ec) return KeepInMemory("cannot open store file '" + path_ + "' (" + ec.message() + ")");
+  if (size == 0) return;  // SQLite treats a 0-byte file as an empty database
 
+  ReadResult r = ReadStore(path_, busyTimeoutMs_, values_);
+  switch (r.kind) {
+    case ReadKind::Read:
+      for (const std::string& finding : r.skipped) {
+        Log("PlayerPrefs: store file '" + path_ + "': " + finding +
+            "; that value is skipped, the others are kept");
+      }
+      return;
+    case ReadKind::CannotOpen:
+      return KeepInMemory("cannot open store file '" + path_ + "' (" + r.reason + ")");
+    case ReadKind::Busy:
+      return KeepInMemory("store file '" + path_ + "' is busy (" + r.reason +
+                          ", still locked by another process after " +
+                          std::to_string(busyTimeoutMs_) + " ms)");
+    case ReadKind::Newer:
+      return KeepInMemory("store file '" + path_ + "' has schema version " + r.reason +
+                          ", newer than this program's " + IntText(kSchemaVersion));
+    case ReadKind::Bad:
+      break;
+  }
+  SetAside(r.reason);
+}
+
+void PreferenceStore::KeepInMemory(const std::string& why) {
+  values_.clear();
+  inMemoryOnly_ = true;
+  Log("PlayerPrefs: " + why +
+      "; the file is left untouched and this run keeps its values in memory only");
+}
+
+// Moves a bad file aside under a name no earlier copy has, and deletes the oldest of our copies
+// beyond kKeptCopies. Nothing but "<name>.corrupt.N" and its journals is ever deleted.
+void PreferenceStore::SetAside(const std::string& reason) {
   values_.clear();
   std::string line = "PlayerPrefs: store file '" + path_ + "' is unreadable (" + reason +
                      "); starting with an empty store";
-  if (moveAside) {
-    // Keep the journal beside the file under the matching name, so the pair stays consistent and
-    // a stale journal can never be applied to the fresh file the next Save writes.
-    const std::string kept = path_ + ".corrupt";
-    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
-      std::error_code ignored;
-      if (fs::exists(path_ + suffix, ignored)) fs::rename(path_ + suffix, kept + suffix, ignored);
+  const fs::path file(path_);
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  const std::string prefix = file.filename().string() + ".corrupt.";
+  std::vector<long> numbers = KeptNumbers(folder, prefix);
+  long n = numbers.empty() ? 1 : numbers.back() + 1;
+  std::string kept;
+  for (int tries = 0; tries < 100; ++tries, ++n) {
+    const std::string candidate = path_ + ".corrupt." + std::to_string(n);
+    // The file's rename claims the number; its journals follow under the matching names, so
+    // the copy stays consistent. (A journal left behind by a failure here is deleted by SQLite
+    // when the next save creates the new, empty file.)
+    if (RenameNoReplace(path_, candidate)) {
+      kept = candidate;
+      for (const char* suffix : kJournals) {
+        std::error_code ignored;
+        if (fs::exists(path_ + suffix, ignored)) RenameNoReplace(path_ + suffix, kept + suffix);
+      }
+      break;
     }
-    fs::rename(path_, kept, ec);
-    if (ec) {
-      line += ", the old file could not be moved aside (" + ec.message() + ")";
-    } else {
-      line += ", the old file is kept as '" + kept + "'";
-    }
+    if (errno != EEXIST) break;
+  }
+  if (kept.empty()) {
+    const std::string why = errno == EEXIST ? "no free name" : std::strerror(errno);
+    inMemoryOnly_ = true;
+    Log(line + ", the old file could not be moved aside (" + why +
+        "): it is left untouched and this run keeps its values in memory only");
+    return;
+  }
+  line += ", the old file is kept as '" + kept + "'";
+
+  numbers = KeptNumbers(folder, prefix);
+  for (std::size_t i = 0; i + kKeptCopies < numbers.size(); ++i) {
+    const std::string old = path_ + ".corrupt." + std::to_string(numbers[i]);
+    std::error_code ignored;
+    for (const char* suffix : kJournals) fs::remove(old + suffix, ignored);
+    if (fs::remove(old, ignored)) line += ", the oldest kept copy '" + old + "' is deleted";
   }
   Log(line);
 }
@@ -350,7 +548,7 @@ std::vector<std::string> PreferenceStore::Keys() const {
 }
 
 bool PreferenceStore::Save() {
-  if (path_.empty()) return false;
+  if (path_.empty() || inMemoryOnly_) return false;
   std::string err = WriteAll();
   if (!err.empty()) {
     conn_.reset();  // reopen next time, the cause may be gone by then
@@ -378,10 +576,10 @@ std::string PreferenceStore::WriteAll() {
       if (ec) return "cannot create directory '" + parent.string() + "': " + ec.message();
     }
     auto c = std::make_unique<Connection>();
-    int rc = sqlite3_open_v2(path_.c_str(), &c->d.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                             nullptr);
-    if (rc != SQLITE_OK) return ErrorOf(c->d.db, rc);
-    sqlite3_busy_timeout(c->d.db, kBusyTimeoutMs);
+    if (auto e = OpenDb(path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, c->d); !e.empty()) {
+      return e;
+    }
+    sqlite3_busy_timeout(c->d.db, busyTimeoutMs_);
     if (auto e = Exec(c->d.db, "PRAGMA journal_mode=DELETE"); !e.empty()) return e;
     if (auto e = Exec(c->d.db, "PRAGMA synchronous=FULL"); !e.empty()) return e;
     conn_ = std::move(c);

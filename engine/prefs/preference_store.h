@@ -34,11 +34,24 @@ class PreferenceStore {
     std::string s;
   };
 
+  // How long a load or save waits for a lock another process holds.
+  static constexpr int kBusyTimeoutMs = 2000;
+  // At most this many set-aside copies of bad files are kept beside the store.
+  static constexpr int kKeptCopies = 3;
+
   // Empty, in memory, no file: Save() has nowhere to write and returns false.
   PreferenceStore();
-  // Loads the file when it exists. A file that cannot be read is moved aside to "<path>.corrupt"
-  // and the store starts empty (one log line); a missing or empty file is a normal first run.
-  explicit PreferenceStore(std::string dbPath, Observer obs = {});
+  // Loads the file when it exists; a missing or empty file is a normal first run. Every other
+  // outcome writes one log line per finding:
+  // - a row of an unknown type or a malformed value is skipped, the other values are kept;
+  // - a file whose contents are bad (not a database, damaged, not our table) is moved aside as
+  //   "<path>.corrupt.N" (a new N each time, the oldest of more than kKeptCopies deleted) and
+  //   the store starts empty;
+  // - a file that cannot be opened, stays locked by another process for busyTimeoutMs, or has a
+  //   newer schema version is left untouched: the store starts empty and never writes to it
+  //   (Save returns false).
+  explicit PreferenceStore(std::string dbPath, Observer obs = {},
+                           int busyTimeoutMs = kBusyTimeoutMs);
   // Does not save: the engine saves explicitly on pause and quit.
   ~PreferenceStore();
 
@@ -58,7 +71,7 @@ class PreferenceStore {
   void DeleteKey(const std::string& key);
   void DeleteAll();
   // True when the file now holds exactly the in-memory values. On failure logs one line and keeps
-  // the values in memory.
+  // the values in memory. A store that left its file untouched at load returns false at once.
   bool Save();
 
   std::optional<Value> Get(const std::string& key) const;
@@ -69,12 +82,16 @@ class PreferenceStore {
   struct Connection;
 
   void Load();
+  void SetAside(const std::string& reason);
+  void KeepInMemory(const std::string& why);
   std::string WriteAll();
   void Set(const std::string& key, Value v, const std::string& shownValue);
   void Log(const std::string& line) const;
 
   std::string path_;
   Observer obs_;
+  int busyTimeoutMs_ = kBusyTimeoutMs;
+  bool inMemoryOnly_ = false;  // the file is left as it was found
   std::map<std::string, Value> values_;
   std::unique_ptr<Connection> conn_;  // opened by the first Save, kept for later ones
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -79,13 +80,21 @@ struct Recorder {
 
 class PreferenceStoreTest : public ::testing::Test {
  protected:
-  std::string Path() const { return dir_.File("data/prefs.db"); }
+  std::string Path() const { return path_.empty() ? dir_.File("data/prefs.db") : path_; }
   PreferenceStore Open() { return PreferenceStore(Path(), rec_.Observer()); }
   // A reopen with its own recorder, so each open's log lines can be counted alone.
   PreferenceStore Reopen(Recorder& rec) { return PreferenceStore(Path(), rec.Observer()); }
+  // A store file below nested folders, its path at least `length` bytes long.
+  std::string LongPath(size_t length) const {
+    fs::path folder = dir_.File("data");
+    while (folder.native().size() + 10 < length) folder /= std::string(100, 'd');
+    return (folder / "prefs.db").string();
+  }
+  void KilledSavesLeaveWholeGenerations();
 
   TempDir dir_;
   Recorder rec_;
+  std::string path_;  // "" = data/prefs.db in the test's folder
 };
 
 TEST_F(PreferenceStoreTest, SavedValuesSurviveReopen) {
@@ -386,16 +395,11 @@ TEST_F(PreferenceStoreTest, UnreadableFileOpensEmptyWithOneLogLineAndIsKeptAside
          return good.substr(0, good.size() / 2);
        }},
       {"another table", [](const std::string&) { return OtherTableDatabase(); }},
-      {"newer schema version",
+      {"an older, unknown schema version",
        [](const std::string& path) {
          std::string bytes = GoodStoreBytes(path, 3);
-         bytes[60] = bytes[61] = bytes[62] = 0;  // PRAGMA user_version, big-endian
-         bytes[63] = 2;
+         bytes[63] = 0;  // PRAGMA user_version, big-endian
          return bytes;
-       }},
-      {"malformed int value",
-       [](const std::string& path) {
-         return ReplaceOnce(GoodStoreBytes(path, 3), "7654321", "76x4321");
        }},
   };
   for (const Case& c : cases) {
@@ -415,11 +419,11 @@ TEST_F(PreferenceStoreTest, UnreadableFileOpensEmptyWithOneLogLineAndIsKeptAside
       EXPECT_EQ(line.rfind("PlayerPrefs: store file '" + Path() + "' is unreadable (", 0), 0u)
           << line;
       const std::string tail =
-          "); starting with an empty store, the old file is kept as '" + Path() + ".corrupt'";
+          "); starting with an empty store, the old file is kept as '" + Path() + ".corrupt.1'";
       ASSERT_GE(line.size(), tail.size());
       EXPECT_EQ(line.substr(line.size() - tail.size()), tail) << line;
       EXPECT_FALSE(fs::exists(Path()));
-      EXPECT_EQ(ReadBytes(Path() + ".corrupt"), bad);  // nothing lost
+      EXPECT_TRUE(ReadBytes(Path() + ".corrupt.1") == bad);  // nothing lost
 
       store.SetInt("coins", 9);
       ASSERT_TRUE(store.Save());
@@ -431,6 +435,249 @@ TEST_F(PreferenceStoreTest, UnreadableFileOpensEmptyWithOneLogLineAndIsKeptAside
     EXPECT_EQ(store.GetInt("coins"), 9);
     EXPECT_TRUE(rec.logs.empty());
   }
+}
+
+// Runs SQL on a store file through a connection of its own; "" on success.
+std::string Sql(const std::string& path, const std::string& sql) {
+  sqlite3* db = nullptr;
+  std::string err;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    err = db ? sqlite3_errmsg(db) : "open failed";
+  } else if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+    err = sqlite3_errmsg(db);
+  }
+  sqlite3_close_v2(db);
+  return err;
+}
+
+bool StartsWith(const std::string& s, const std::string& prefix) {
+  return s.rfind(prefix, 0) == 0;
+}
+
+// Our kept copies beside the test's store.
+std::vector<std::string> KeptCopiesBeside(const std::string& path) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(fs::path(path).parent_path(), ec)) {
+    std::string name = entry.path().filename().string();
+    if (name.find(".corrupt") != std::string::npos) names.push_back(name);
+  }
+  return names;
+}
+
+// Mend: one bad row costs one value, not the store.
+TEST_F(PreferenceStoreTest, BadRowsAreSkippedWithOneLineEachAndTheOtherValuesKept) {
+  {
+    PreferenceStore store = Open();
+    store.SetInt("level", 12);
+    store.SetFloat("volume", 0.5f);
+    store.SetString("name", "Mei");
+    ASSERT_TRUE(store.Save());
+  }
+  ASSERT_EQ(Sql(Path(),
+                "INSERT INTO prefs VALUES('coins', 0, '76x4321'), ('big', 0, '99999999999'), "
+                "('loud', 1, 'very'), ('future', 7, 'x'), ('odd', 'zero', '1'), "
+                "(X'626c6f62', 0, '1'), ('" +
+                    std::string(300, 'k') + "', 9, 'x')"),
+            "");
+  const std::string bytes = ReadBytes(Path());
+  {
+    Recorder rec;
+    PreferenceStore store = Reopen(rec);
+    EXPECT_EQ(store.Keys(), (std::vector<std::string>{"level", "name", "volume"}));
+    EXPECT_EQ(store.GetInt("level"), 12);
+    EXPECT_EQ(store.GetFloat("volume"), 0.5f);
+    EXPECT_EQ(store.GetString("name"), "Mei");
+    const std::string head = "PlayerPrefs: store file '" + Path() + "': key '";
+    const std::string tail = "; that value is skipped, the others are kept";
+    EXPECT_EQ(rec.logs, (std::vector<std::string>{
+                            head + "big' holds a malformed int value \"99999999999\"" + tail,
+                            head + "coins' holds a malformed int value \"76x4321\"" + tail,
+                            head + "future' has unknown type 7" + tail,
+                            head + std::string(200, 'k') + "…(100 more)' has unknown type 9" + tail,
+                            head + "loud' holds a malformed float value \"very\"" + tail,
+                            head + "odd' has columns of the wrong type" + tail,
+                            head + "blob' has columns of the wrong type" + tail,
+                        }));
+    EXPECT_TRUE(ReadBytes(Path()) == bytes);  // reading changes nothing
+    EXPECT_TRUE(KeptCopiesBeside(Path()).empty());
+    ASSERT_TRUE(store.Save());
+  }
+  Recorder rec;
+  PreferenceStore store = Reopen(rec);
+  EXPECT_EQ(store.Keys(), (std::vector<std::string>{"level", "name", "volume"}));
+  EXPECT_TRUE(rec.logs.empty());
+}
+
+// A file the store leaves alone: the same bytes before and after, no kept copy, one log line,
+// and a run in memory that never writes to it.
+void ExpectLeftUntouched(const std::string& path, const std::string& before, const Recorder& rec,
+                         PreferenceStore& store, const std::string& lineStart) {
+  EXPECT_TRUE(store.Keys().empty());
+  ASSERT_EQ(rec.logs.size(), 1u);
+  EXPECT_TRUE(StartsWith(rec.logs[0], lineStart)) << rec.logs[0];
+  const std::string tail =
+      "; the file is left untouched and this run keeps its values in memory only";
+  EXPECT_EQ(rec.logs[0].substr(rec.logs[0].size() - std::min(rec.logs[0].size(), tail.size())),
+            tail);
+  store.SetInt("coins", 1);
+  EXPECT_FALSE(store.Save());
+  EXPECT_EQ(rec.logs.size(), 1u);
+  EXPECT_TRUE(ReadBytes(path) == before);
+  EXPECT_TRUE(KeptCopiesBeside(path).empty());
+}
+
+TEST_F(PreferenceStoreTest, ANewerSchemaIsLeftUntouched) {
+  std::string bytes = GoodStoreBytes(Path(), 3);
+  ASSERT_FALSE(bytes.empty());
+  bytes[63] = 2;  // PRAGMA user_version, big-endian
+  WriteBytes(Path(), bytes);
+  Recorder rec;
+  PreferenceStore store = Reopen(rec);
+  ExpectLeftUntouched(Path(), bytes, rec, store,
+                      "PlayerPrefs: store file '" + Path() +
+                          "' has schema version 2, newer than this program's 1;");
+}
+
+TEST_F(PreferenceStoreTest, AFileThatCannotBeOpenedIsLeftUntouched) {
+  struct Case {
+    const char* name;
+    std::string blocker;  // made a folder before the open
+    std::string lineStart;
+  };
+  const std::string cannotOpen = "PlayerPrefs: cannot open store file '" + Path() + "' (";
+  const Case cases[] = {
+      // SQLite must read the journal beside a file before it may read the file.
+      {"unreadable journal", Path() + "-journal", cannotOpen},
+      {"a folder instead of the file", Path(), cannotOpen + "not a regular file)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(fs::path(Path()).parent_path());
+    const std::string good = GoodStoreBytes(Path(), 3);
+    ASSERT_FALSE(good.empty());
+    if (c.blocker == Path()) fs::remove(Path());
+    fs::create_directories(c.blocker);
+    const std::string before = c.blocker == Path() ? std::string() : good;
+    {
+      Recorder rec;
+      PreferenceStore store = Reopen(rec);
+      ExpectLeftUntouched(Path(), before, rec, store, c.lineStart);
+    }
+    if (c.blocker == Path()) continue;
+    fs::remove(c.blocker);  // once the cause is gone, every value is there
+    Recorder rec;
+    PreferenceStore store = Reopen(rec);
+    EXPECT_EQ(store.GetInt("coins"), 7654321);
+    EXPECT_EQ(store.Keys().size(), 4u);
+    EXPECT_TRUE(rec.logs.empty());
+  }
+}
+
+// Mend: a store that another program keeps locked is left as it is, not set aside.
+TEST_F(PreferenceStoreTest, ABusyStoreIsLeftUntouched) {
+  {
+    PreferenceStore store = Open();
+    store.SetInt("coins", 42);
+    ASSERT_TRUE(store.Save());
+  }
+  const std::string before = ReadBytes(Path());
+  sqlite3* holder = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(Path().c_str(), &holder, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  {
+    Recorder rec;
+    PreferenceStore store(Path(), rec.Observer(), 50);
+    ExpectLeftUntouched(Path(), before, rec, store,
+                        "PlayerPrefs: store file '" + Path() +
+                            "' is busy (database is locked, still locked by another process "
+                            "after 50 ms);");
+  }
+  sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close_v2(holder);
+  Recorder rec;
+  PreferenceStore store = Reopen(rec);
+  EXPECT_EQ(store.GetInt("coins"), 42);
+  EXPECT_TRUE(rec.logs.empty());
+}
+
+// Mend: a path longer than SQLite's own limit of 512 bytes works like any other.
+TEST_F(PreferenceStoreTest, PathsOfAnyLengthLinuxAcceptsWork) {
+  for (size_t length : {600, 1500, 4000}) {
+    SCOPED_TRACE(length);
+    path_ = LongPath(length);
+    ASSERT_GE(path_.size(), length);
+    ASSERT_LT(path_.size(), 4096u);
+    {
+      PreferenceStore store = Open();
+      store.SetInt("coins", 5);
+      store.SetString("name", "long");
+      ASSERT_TRUE(store.Save());  // makes the folders too
+      store.SetInt("coins", 6);
+      ASSERT_TRUE(store.Save());  // through the kept connection
+    }
+    EXPECT_TRUE(fs::exists(Path()));
+    EXPECT_FALSE(fs::exists(Path() + "-journal"));
+    {
+      Recorder rec;
+      PreferenceStore store = Reopen(rec);
+      EXPECT_EQ(store.GetInt("coins"), 6);
+      EXPECT_EQ(store.GetString("name"), "long");
+      EXPECT_TRUE(rec.logs.empty());
+    }
+    // A bad file there is set aside beside it as anywhere else.
+    WriteBytes(Path(), "not a database at all");
+    Recorder rec;
+    PreferenceStore store = Reopen(rec);
+    ASSERT_EQ(rec.logs.size(), 1u);
+    EXPECT_NE(rec.logs[0].find("kept as '" + Path() + ".corrupt.1'"), std::string::npos);
+    EXPECT_EQ(ReadBytes(Path() + ".corrupt.1"), "not a database at all");
+    store.SetInt("coins", 7);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(PreferenceStore(Path()).GetInt("coins"), 7);
+  }
+}
+
+// Mend: a second bad store no longer replaces the copy kept of the first.
+TEST_F(PreferenceStoreTest, EachBadFileGetsItsOwnKeptCopyAndOnlyTheOldestOfOursGo) {
+  const fs::path folder = fs::path(Path()).parent_path();
+  fs::create_directories(folder);
+  // Files that merely look alike are never touched.
+  const std::vector<std::string> others = {"prefs.db.corrupt", "prefs.db.corrupt.x",
+                                           "other.db.corrupt.1", "prefs.db.corrupt.1.bak"};
+  for (const std::string& name : others) WriteBytes((folder / name).string(), name);
+  auto bad = [](int n) { return "bad store number " + std::to_string(n); };
+  for (int n = 1; n <= 5; ++n) {
+    SCOPED_TRACE(n);
+    WriteBytes(Path(), bad(n));
+    // A journal that is not hot (first byte 0) stays where SQLite found it, so it goes along.
+    WriteBytes(Path() + "-journal", std::string(1, '\0') + "journal " + std::to_string(n));
+    Recorder rec;
+    PreferenceStore store = Reopen(rec);
+    ASSERT_EQ(rec.logs.size(), 1u);
+    const std::string kept = Path() + ".corrupt." + std::to_string(n);
+    std::string tail = ", the old file is kept as '" + kept + "'";
+    if (n > PreferenceStore::kKeptCopies) {
+      tail += ", the oldest kept copy '" + Path() + ".corrupt." +
+              std::to_string(n - PreferenceStore::kKeptCopies) + "' is deleted";
+    }
+    EXPECT_EQ(rec.logs[0].substr(rec.logs[0].size() - std::min(rec.logs[0].size(), tail.size())),
+              tail);
+    EXPECT_FALSE(fs::exists(Path()));
+    EXPECT_FALSE(fs::exists(Path() + "-journal"));
+    for (int k = 1; k <= n; ++k) {
+      const std::string copy = Path() + ".corrupt." + std::to_string(k);
+      const bool keptStill = k > n - PreferenceStore::kKeptCopies;
+      EXPECT_EQ(fs::exists(copy), keptStill) << copy;
+      EXPECT_EQ(fs::exists(copy + "-journal"), keptStill) << copy;
+      if (keptStill) {
+        EXPECT_EQ(ReadBytes(copy), bad(k));
+        EXPECT_EQ(ReadBytes(copy + "-journal"),
+                  std::string(1, '\0') + "journal " + std::to_string(k));
+      }
+    }
+  }
+  for (const std::string& name : others) EXPECT_EQ(ReadBytes((folder / name).string()), name);
 }
 
 TEST_F(PreferenceStoreTest, FailedSaveLogsOnceAndKeepsTheValues) {
@@ -499,6 +746,15 @@ TEST_F(PreferenceStoreTest, AnotherProcessCanReadAndWriteWhileAStoreIsOpen) {
 // A child saves 200 keys, all set to the same generation, over and over; killing it at any moment
 // must leave one whole generation on disk.
 TEST_F(PreferenceStoreTest, KilledSaveLeavesOneWholeGeneration) {
+  KilledSavesLeaveWholeGenerations();
+}
+
+TEST_F(PreferenceStoreTest, KilledSaveOnALongPathLeavesOneWholeGeneration) {
+  path_ = LongPath(1200);
+  KilledSavesLeaveWholeGenerations();
+}
+
+void PreferenceStoreTest::KilledSavesLeaveWholeGenerations() {
   constexpr int kKeys = 200;
   // Kills land at fixed short delays early on, then at fractions of the time the child's last
   // save took, so they fall at different points inside a save whatever the disk speed.
