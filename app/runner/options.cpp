@@ -213,6 +213,10 @@ Default host policy of `run` (host call -> answer sent to the main camera):
 )" + HostPolicy::Describe(HostPolicy::Defaults(), "  ") +
          R"(
 In `play` only the scenario's `host answer` lines answer; other calls get no answer.
+`host answer CALL METHOD VALUE [after S] [to O]`: each later CALL is answered with METHOD(VALUE)
+S seconds after it (default 0) at O (default the main camera). A second line for the same CALL
+replaces the first. An answer arrives at the earliest in the frame after its call, so an answer
+that makes the app call again is answered once per frame.
 
 Scenario files: set-up lines (seed, frame, pref, host answer), then `start`, then run lines
 and expectations (expect scene|host|no host|pref|no pref|log|no log|active|text). What the run

@@ -105,7 +105,8 @@ TEST(Options, HelpDocumentsOptionsTraceAndDefaultPolicy) {
        {"--data-dir DIR", "--seed N", "--frame DT", "--seconds S", "--scale F", "--quiet", "--demo",
         "gamebox window [OPTIONS]", "F12", "XDG_DATA_HOME", "N passed, N failed", "FAIL  FILE:LINE",
         "scene \"NAME\" #INDEX", "get_UI_Type           -> GetUIType \"2\" after 2.5 s",
-        "show_Cm_Dialog        -> GetCmCallback \"true\" after 1 s"}) {
+        "show_Cm_Dialog        -> GetCmCallback \"true\" after 1 s",
+        "A second line for the same CALL", "replaces the first", "answered once per frame"}) {
     EXPECT_NE(help.find(needle), std::string::npos) << needle;
   }
 }

@@ -99,6 +99,22 @@ TEST_F(ScenarioRunnerTest, FrameTimeAndHostPolicyComeFromTheSetUp) {
   EXPECT_EQ(p.result.failed, 0);
 }
 
+// Mend: two lines for one call answered it twice, which doubled a self-repeating call's answers
+// every frame.
+TEST_F(ScenarioRunnerTest, ALaterHostAnswerLineForTheSameCallReplacesTheEarlier) {
+  Played p = Play(
+      "host answer get_UI_Type GetUIType 3 after 0.5\n"
+      "host answer get_UI_Type GetUIType 4 after 0.2\n"
+      "start\n"
+      "run 1\n"
+      "expect log \"UI type 4\"\n"
+      "expect no log \"UI type\"\n");
+  EXPECT_EQ(p.result.passed, 2) << p.out;
+  EXPECT_EQ(p.result.failed, 0);
+  EXPECT_TRUE(p.Has("[   0.217] answer GetUIType \"4\" -> Main Camera")) << p.out;
+  EXPECT_EQ(p.out.find("answer GetUIType \"3\""), std::string::npos) << p.out;
+}
+
 TEST_F(ScenarioRunnerTest, ExpectHostConsumesCallsUpToTheMatch) {
   Played p = Play(
       "start\n"

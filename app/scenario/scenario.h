@@ -54,7 +54,8 @@ struct Pref {
 };
 // host answer CALL METHOD VALUE [after SECONDS] [to OBJECT]
 // When the app makes host call CALL, the host answers by sending METHOD(VALUE), `delay` seconds
-// later (none: the runner's default), to `object` (none: the runner's default receiver).
+// later (none: the runner's default), to `object` (none: the runner's default receiver). A later
+// line for the same CALL replaces an earlier one.
 struct HostAnswer {
   std::string call;
   std::string method;

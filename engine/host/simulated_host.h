@@ -11,6 +11,8 @@ class Engine;
 
 // A stand-in for the host activity: records every call and answers by policy
 // (which call gets which answer after how many seconds of real time), or by injection.
+// A policy's answer is delivered at a frame after the one of its call, even with no delay, so
+// an answer that makes the app call again is answered once per frame, never within its frame.
 class SimulatedHost : public HostConnection {
  public:
   struct Policy {
@@ -23,7 +25,8 @@ class SimulatedHost : public HostConnection {
 
   explicit SimulatedHost(Engine* engine = nullptr) : engine_(engine) {}
   void Attach(Engine* engine) { engine_ = engine; }
-  void AddPolicy(Policy p) { policies_.push_back(std::move(p)); }
+  // One policy per call: a policy for a call that has one replaces it.
+  void AddPolicy(Policy p);
   void ClearPolicies() { policies_.clear(); }
   // Delivered at the next frame.
   void Answer(const std::string& method, const std::string& value, const std::string& object = "");
@@ -37,8 +40,10 @@ class SimulatedHost : public HostConnection {
  private:
   struct Scheduled {
     double due;
+    long long frame;  // of the call
     HostAnswer answer;
   };
+  long long Frame() const;
   Engine* engine_;
   std::vector<Policy> policies_;
   std::vector<HostCall> calls_;
