@@ -37,6 +37,7 @@ class LiveRun {
   void Finish();
 
   Engine& engine() const { return *session_.engine(); }
+  SimulatedHost& host() const { return *session_.host(); }
   bool running() const { return session_.running(); }
   // Seconds of app time since Start.
   double now() const;

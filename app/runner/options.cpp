@@ -242,9 +242,10 @@ and `expect no log` look at what came after the last match.
 `run` prints the trace only (TIME: seconds since the app started) and exits with 0.
 
 `window` (SDL2) shows the screen at 60 frames a second of 1/60 s each and prints the trace
-of `run` as it happens. The left mouse button and touches are fingers, Escape or Backspace is
-the back key, F12 writes DATA-DIR/screenshot-N.png, leaving or entering the window is a focus
-change, and closing the window quits (saving). Sounds are shown at the bottom for a second;
+of `run` as it happens. The left mouse button and touches are fingers; Escape or Backspace is
+the back key (the game sees the Escape key, and the host sends GameExit to the main camera, as
+a phone's host does on its back key); F12 writes DATA-DIR/screenshot-N.png; leaving or entering
+the window is a focus change; closing the window quits (saving). Sounds are shown at the bottom for a second;
 the title shows the active scene. Without a display (DISPLAY or WAYLAND_DISPLAY unset, and no
 SDL_VIDEODRIVER chosen) it says so and exits with 2.
 

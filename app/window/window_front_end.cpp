@@ -264,7 +264,11 @@ void WindowFrontEnd::HandleEvent(const SDL_Event& e) {
       break;
     case SDL_KEYDOWN:
       if (e.key.repeat) break;
-      if (backKey(e.key.keysym.sym)) input.KeyDown(KeyCode::Escape);
+      if (backKey(e.key.keysym.sym)) {
+        input.KeyDown(KeyCode::Escape);
+        // A phone's host hears the back key too and asks the game's bridge to step back.
+        run_.host().Answer("GameExit", "");
+      }
       if (e.key.keysym.sym == SDLK_F12) TakeScreenshot();
       break;
     case SDL_KEYUP:

@@ -191,7 +191,7 @@ class HeadlessWindow : public ::testing::Test {
   std::optional<WindowFrontEnd> window_;
 };
 
-TEST_F(HeadlessWindow, AClickEntersAGameTheBackKeyReachesItAndClosingQuitsSaving) {
+TEST_F(HeadlessWindow, AClickEntersAGameTheBackKeyLeavesItAndClosingQuitsSaving) {
   Open();
   int w = 0, h = 0;
   SDL_GetWindowSize(window_->window(), &w, &h);
@@ -227,18 +227,23 @@ TEST_F(HeadlessWindow, AClickEntersAGameTheBackKeyReachesItAndClosingQuitsSaving
   EXPECT_EQ(window_->caption(), "");
   EXPECT_GT(Pixel(269, 479).r, 200);  // the game's light background again
 
-  // Escape and Backspace are the back key (the home screen takes it after its 1.7 s lock).
+  // Escape and Backspace are the back key: the game's back-key manager hears it (after its
+  // 1.7 s lock) and the host asks the bridge to step back, out to the launcher.
   Steps(45);
   Key(SDL_KEYDOWN, SDLK_ESCAPE);
   Key(SDL_KEYUP, SDLK_ESCAPE);
   Steps(2);
   EXPECT_EQ(Count("] log Back pressed!"), 1) << out_.str();
+  EXPECT_EQ(Count("] answer GameExit \"\" -> Main Camera"), 1);
+  EXPECT_EQ(Scene(), "MainUI2");  // the layout answer "2" came at 2.5 s
+  // In the launcher the bridge asks the host to leave the app.
   Steps(130);
   Key(SDL_KEYDOWN, SDLK_BACKSPACE);
   Steps(1);
   Key(SDL_KEYUP, SDLK_BACKSPACE);
   Steps(1);
   EXPECT_EQ(Count("] log Back pressed!"), 2) << out_.str();
+  EXPECT_TRUE(Traced("] host gameExit"));
 
   // Focus: only changes reach the game.
   WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
@@ -267,8 +272,8 @@ TEST_F(HeadlessWindow, AClickEntersAGameTheBackKeyReachesItAndClosingQuitsSaving
   EXPECT_EQ(err_.str(), "");
 }
 
-TEST_F(HeadlessWindow, TouchesAreFingersAndTheTimeLimitEndsTheRun) {
-  Open(3.0);
+TEST_F(HeadlessWindow, TouchesAreFingersTheBackKeyLeavesAGameAndTheTimeLimitEndsTheRun) {
+  Open(4.0);
   ASSERT_TRUE(StepUntilScene("MainUI", 2.2));
   // Two fingers at once: the first on the pizza entry, the second beside it.
   Vector2 entry = WindowPointOf("Game1");
@@ -293,12 +298,21 @@ TEST_F(HeadlessWindow, TouchesAreFingersAndTheTimeLimitEndsTheRun) {
   Steps(1);
   EXPECT_TRUE(engine().input().pointers().empty());
 
-  // 3 s of frames in all, then the run ends by itself and quits, saving.
+  // The pizza game has no back-key handler of its own: the host's exit request takes it back.
+  ASSERT_TRUE(StepUntilScene("MainScene", 0.6));
+  Key(SDL_KEYDOWN, SDLK_ESCAPE);
+  Steps(1);
+  Key(SDL_KEYUP, SDLK_ESCAPE);
+  EXPECT_TRUE(Traced("] answer GameExit \"\" -> Main Camera")) << out_.str();
+  // The layout answer "2" came at 2.5 s.
+  ASSERT_TRUE(StepUntilScene("MainUI2", 0.1)) << out_.str();
+
+  // 4 s of frames in all, then the run ends by itself and quits, saving.
   while (window_->Step(false)) {
   }
-  EXPECT_EQ(engine().time().frameCount, 180);
+  EXPECT_EQ(engine().time().frameCount, 240);
   window_->Close();
-  EXPECT_TRUE(Traced("[   3.000] saved")) << out_.str();
+  EXPECT_TRUE(Traced("[   4.000] saved")) << out_.str();
 }
 
 }  // namespace
