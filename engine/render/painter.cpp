@@ -138,6 +138,7 @@ inline Word SampleBilinear(const Sampler& s, Fixed fx, Fixed fy) {
 
 // texel * tint, then "over" (or replacing) the target pixel.
 inline void Put(Color32* d, Word t, const Tint& tint, bool over) {
+  if (over && (t >> 24) == 0) return;  // a tint cannot make a transparent texel show
   if (!tint.white)
     t = Pack(Div255((t & 0xff) * tint.r), Div255(((t >> 8) & 0xff) * tint.g),
              Div255(((t >> 16) & 0xff) * tint.b), Div255((t >> 24) * tint.a));
@@ -245,6 +246,18 @@ void LinearSpan(Shader sh, Color32* row, int lo, int hi, Fixed fx, Fixed fy, Fix
         Split(cy, y0, wy);
         const Color32* r0 = s.texels + static_cast<std::size_t>(WrapY(s, y0)) * s.w;
         const Color32* r1 = s.texels + static_cast<std::size_t>(WrapY(s, y0 + 1)) * s.w;
+        if (wy == 0 && dx == 65536 && fx >= sh.minX && fx + (hi - 1 - lo) * dx <= sh.maxX) {
+          // One texel per pixel, on the texel centres (an unscaled upright picture): the
+          // samples are the texels themselves.
+          int x0;
+          uint32_t wx;
+          Split(fx, x0, wx);
+          if (wx == 0 && x0 >= 0 && x0 + (hi - lo) <= s.w) {
+            const Color32* src = r0 + x0 - lo;
+            for (int i = lo; i < hi; ++i) Put(row + i, Load(src + i), sh.tint, sh.over);
+            return;
+          }
+        }
         for (int i = lo; i < hi; ++i, fx += dx) {
           Fixed cx = fx < sh.minX ? sh.minX : (fx > sh.maxX ? sh.maxX : fx);
           int x0;
