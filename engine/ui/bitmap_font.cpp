@@ -1,5 +1,10 @@
 #include "engine/ui/bitmap_font.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ui/font.h"
+
 namespace gb {
 
 namespace {
@@ -131,56 +136,10 @@ int IndexOf(char32_t cp) {
   return BitmapFont::HasGlyph(cp) ? static_cast<int>(cp) - kFirst : kBoxIndex;
 }
 
-// Continuation byte ranges after a lead byte: UTF-8's well-formed sequences.
-bool InRange(unsigned char b, unsigned char lo, unsigned char hi) {
-  return b >= lo && b <= hi;
-}
-
 }  // namespace
 
 std::u32string BitmapFont::DecodeUtf8(std::string_view s) {
-  std::u32string out;
-  out.reserve(s.size());
-  std::size_t i = 0;
-  while (i < s.size()) {
-    unsigned char b0 = static_cast<unsigned char>(s[i]);
-    if (b0 < 0x80) {
-      out.push_back(b0);
-      ++i;
-      continue;
-    }
-    int length = 0;
-    unsigned char lo = 0x80, hi = 0xBF;  // the allowed range of the second byte
-    char32_t cp = 0;
-    if (InRange(b0, 0xC2, 0xDF)) {
-      length = 2, cp = b0 & 0x1F;
-    } else if (InRange(b0, 0xE0, 0xEF)) {
-      length = 3, cp = b0 & 0x0F;
-      if (b0 == 0xE0) lo = 0xA0;  // no overlongs
-      if (b0 == 0xED) hi = 0x9F;  // no surrogates
-    } else if (InRange(b0, 0xF0, 0xF4)) {
-      length = 4, cp = b0 & 0x07;
-      if (b0 == 0xF0) lo = 0x90;  // no overlongs
-      if (b0 == 0xF4) hi = 0x8F;  // nothing past U+10FFFF
-    }
-    std::size_t j = i + 1;
-    bool ok = length > 0;
-    for (int k = 1; ok && k < length; ++k, ++j) {
-      if (j >= s.size()) {
-        ok = false;
-        break;
-      }
-      unsigned char b = static_cast<unsigned char>(s[j]);
-      if (!(k == 1 ? InRange(b, lo, hi) : InRange(b, 0x80, 0xBF))) {
-        ok = false;
-        break;
-      }
-      cp = (cp << 6) | (b & 0x3F);
-    }
-    out.push_back(ok ? cp : kReplacement);
-    i = j;  // a bad sequence resumes at the byte that broke it
-  }
-  return out;
+  return gb::DecodeUtf8(s);
 }
 
 bool BitmapFont::HasGlyph(char32_t codePoint) {
@@ -190,6 +149,61 @@ bool BitmapFont::HasGlyph(char32_t codePoint) {
 bool BitmapFont::IsLit(char32_t codePoint, int column, int row) {
   if (column < 0 || column >= kGlyphColumns || row < 0 || row >= kGlyphRows) return false;
   return kGlyphs[IndexOf(codePoint)].rows[row][column] == '#';
+}
+
+namespace {
+
+class BuiltInFont final : public Font {
+ public:
+  const std::string& name() const override { return name_; }
+  float Advance(char32_t, int size) override { return size * BitmapFont::kAdvance; }
+  float LineHeight(int size) override { return static_cast<float>(size); }
+  float Ascent(int size) override { return size * (BitmapFont::kGlyphTop + 7 * kRowHeight); }
+
+  Rect GlyphBounds(char32_t, int size) override {
+    float cell = CellWidth(size);
+    return Rect(cell * kInsetCells, -size * kRowHeight, cell * BitmapFont::kGlyphColumns,
+                size * BitmapFont::kGlyphRows * kRowHeight);
+  }
+
+  // Each texel whose centre lies in a lit cell is covered, as when the cells are sampled at the
+  // texel centres.
+  void DrawGlyph(char32_t cp, int size, float x, float baseline, GlyphTarget& target) override {
+    if (cp == ' ' || cp == '\t' || size <= 0) return;
+    float cell = CellWidth(size), rowHeight = size * kRowHeight;
+    float left = x + cell * kInsetCells;
+    float top = baseline + 7 * rowHeight;
+    float bottom = top - BitmapFont::kGlyphRows * rowHeight;
+    int i0 = std::max(0, static_cast<int>(std::floor(left)));
+    int i1 = std::min(target.width,
+                      static_cast<int>(std::ceil(left + cell * BitmapFont::kGlyphColumns)));
+    int j0 = std::max(0, static_cast<int>(std::floor(bottom)));
+    int j1 = std::min(target.height, static_cast<int>(std::ceil(top)));
+    for (int j = j0; j < j1; ++j) {
+      int row = static_cast<int>(std::floor((top - (j + 0.5f)) / rowHeight));
+      for (int i = i0; i < i1; ++i) {
+        int column = static_cast<int>(std::floor((i + 0.5f - left) / cell));
+        if (BitmapFont::IsLit(cp, column, row)) target.Cover(i, j, 255);
+      }
+    }
+  }
+
+ private:
+  static constexpr float kRowHeight = BitmapFont::kCellHeight;
+  // The blank column of the advance is split between both sides of the glyph.
+  static constexpr float kInsetCells =
+      (BitmapFont::kCellColumns - BitmapFont::kGlyphColumns) * 0.5f;
+  static float CellWidth(int size) {
+    return size * BitmapFont::kAdvance / BitmapFont::kCellColumns;
+  }
+  std::string name_ = "Built-in bitmap font";
+};
+
+}  // namespace
+
+Font& BitmapFont::Instance() {
+  static BuiltInFont font;
+  return font;
 }
 
 }  // namespace gb

@@ -19,8 +19,9 @@ constexpr Color32 kBlack{0, 0, 0, 255};
 // A 600 x 240 label centred on the screen (pixels 240..840 x 840..1080) at font size 120: a
 // 60 px advance, glyph cells 10 px wide and 12 px high, the first row 18 px below the line
 // top, the glyph 5 px in from the left of its advance. A second label sits under a mask one
-// advance wide.
+// advance wide. No font file: the texts use the bitmap font.
 struct TextDrawTest : ::testing::Test {
+  testing::ScopedFontFiles bitmapFont{{}};
   SceneRegistry scenes;
   std::unique_ptr<testing::TestApp> app;
   Text* label = nullptr;

@@ -1,10 +1,11 @@
 #include "engine/ui/text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
-#include "engine/render/texture_2d.h"
-#include "engine/ui/bitmap_font.h"
+#include "engine/render/texture.h"
+#include "engine/ui/font.h"
 #include "engine/ui/rect_transform.h"
 
 namespace gb {
@@ -13,114 +14,132 @@ GB_DEFINE_CLASS(Text) {}
 
 namespace {
 
-constexpr int kColumns = BitmapFont::kCellColumns;
-constexpr int kRows = BitmapFont::kGlyphRows;
+// White texels whose alpha is the glyph coverage, so the vertex colour tints them.
+class CoverageTexture final : public Texture {
+ public:
+  CoverageTexture(int width, int height)
+      : Texture(width, height),
+        texels(static_cast<std::size_t>(width) * height, Color32{255, 255, 255, 0}) {
+    name = "Text glyphs";
+    filterMode = FilterMode::Bilinear;
+    wrapMode = TextureWrapMode::Clamp;
+  }
+  const Color32* sampledTexels() const override { return texels.data(); }
+  // Clears the coverage for new glyphs; samplers see a change.
+  void Reuse() {
+    std::fill(texels.begin(), texels.end(), Color32{255, 255, 255, 0});
+    Updated();
+  }
+  std::vector<Color32> texels;
+};
 
-// Code points per line. Measuring and drawing both go through here, so the width a layout
-// asks for is the width drawn.
-std::vector<std::u32string> Lines(const std::string& s) {
-  std::vector<std::u32string> lines(1);
-  for (char32_t cp : BitmapFont::DecodeUtf8(s)) {
-    if (cp == '\n') {
-      lines.emplace_back();
-    } else if (cp != '\r') {
-      lines.back().push_back(cp);
+// Larger textures are not drawn (a runaway size or rectangle, not a text a player reads).
+constexpr double kMaxTexels = 4096.0 * 4096.0;
+
+template <class Fn>
+void ForEachGlyph(Font& font, const TextLayout& layout, Fn&& fn) {
+  for (const TextLine& line : layout.lines) {
+    float x = line.origin.x;
+    for (int i = line.start; i < line.start + line.length; ++i) {
+      char32_t cp = layout.codePoints[i];
+      fn(cp, x, line.origin.y);
+      x += font.Advance(cp, layout.fontSize);
     }
   }
-  return lines;
-}
-
-bool Blank(char32_t cp) {
-  return cp == ' ' || cp == '\t';
 }
 
 }  // namespace
 
+TextGenerationSettings Text::Settings() const {
+  TextGenerationSettings s;
+  s.fontSize = fontSize;
+  s.lineSpacing = lineSpacing;
+  s.alignment = alignment;
+  s.horizontalOverflow = horizontalOverflow;
+  s.verticalOverflow = verticalOverflow;
+  s.resizeTextForBestFit = resizeTextForBestFit;
+  s.resizeTextMinSize = resizeTextMinSize;
+  s.resizeTextMaxSize = resizeTextMaxSize;
+  if (RectTransform* rt = rectTransform()) s.rect = rt->rect();
+  return s;
+}
+
+Font& Text::font() const {
+  return FontLibrary::Default();
+}
+
 float Text::preferredWidth() const {
-  std::size_t widest = 0;
-  for (auto& line : Lines(text)) widest = std::max(widest, line.size());
-  return static_cast<float>(widest) * fontSize * kAdvance;
+  return PreferredTextWidth(font(), text, Settings());
 }
 
 float Text::preferredHeight() const {
-  if (text.empty()) return 0;
-  return static_cast<float>(Lines(text).size()) * fontSize * lineSpacing;
+  return PreferredTextHeight(font(), text, Settings());
 }
 
-const Texture2D* Text::UpdateCells() const {
-  Color32 c = color;
-  if (cells_.texture && cells_.text == text && cells_.color == c) return cells_.texture.get();
-  auto lines = Lines(text);
-  std::size_t widest = 0;
-  for (auto& line : lines) widest = std::max(widest, line.size());
-  // Line li takes texel rows from the top down; the blank column closes each advance.
-  int w = std::max<int>(1, static_cast<int>(widest) * kColumns);
-  int h = static_cast<int>(lines.size()) * kRows;
-  std::vector<Color32> texels(static_cast<std::size_t>(w) * h);
-  for (std::size_t li = 0; li < lines.size(); ++li) {
-    for (std::size_t ci = 0; ci < lines[li].size(); ++ci) {
-      char32_t cp = lines[li][ci];
-      if (Blank(cp)) continue;
-      for (int row = 0; row < kRows; ++row) {
-        int y = h - 1 - static_cast<int>(li) * kRows - row;
-        for (int col = 0; col < BitmapFont::kGlyphColumns; ++col)
-          if (BitmapFont::IsLit(cp, col, row))
-            texels[static_cast<std::size_t>(y) * w + ci * kColumns + col] = c;
+const TextLayout& Text::layout() const {
+  return Update().layout;
+}
+
+const Text::Drawn& Text::Update() const {
+  Font& f = font();
+  TextGenerationSettings s = Settings();
+  uint64_t generation = FontLibrary::generation();
+  if (drawn_.valid && drawn_.fontGeneration == generation && drawn_.text == text &&
+      drawn_.settings == s)
+    return drawn_;
+  Drawn d;
+  d.valid = true;
+  d.text = text;
+  d.fontGeneration = generation;
+  d.settings = s;
+  d.layout = LayoutText(f, text, s);
+  // The ink of every shown glyph, with a texel to spare for the rounding of pen positions.
+  float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+  ForEachGlyph(f, d.layout, [&](char32_t cp, float x, float y) {
+    Rect b = f.GlyphBounds(cp, d.layout.fontSize);
+    if (b.width <= 0 || b.height <= 0) return;
+    x0 = std::min(x0, x + b.xMin()), x1 = std::max(x1, x + b.xMax());
+    y0 = std::min(y0, y + b.yMin()), y1 = std::max(y1, y + b.yMax());
+  });
+  if (x0 < x1 && y0 < y1 && std::isfinite(x0 + x1 + y0 + y1)) {
+    double left = std::floor(x0) - 1, bottom = std::floor(y0) - 1;
+    double w = std::ceil(x1) + 1 - left, h = std::ceil(y1) + 1 - bottom;
+    if (w * h <= kMaxTexels) {
+      int tw = static_cast<int>(w), th = static_cast<int>(h);
+      std::shared_ptr<CoverageTexture> texture;
+      // A texture nobody else holds (no copy of this text) is drawn over again.
+      if (auto old = std::static_pointer_cast<CoverageTexture>(drawn_.texture);
+          old && old.use_count() == 2 && old->width() == tw && old->height() == th) {
+        drawn_.texture.reset();
+        texture = std::move(old);
+        texture->Reuse();
+      } else {
+        texture = std::make_shared<CoverageTexture>(tw, th);
       }
+      GlyphTarget target{texture->texels.data(), texture->width(), texture->height()};
+      float ox = static_cast<float>(left), oy = static_cast<float>(bottom);
+      ForEachGlyph(f, d.layout, [&](char32_t cp, float x, float y) {
+        f.DrawGlyph(cp, d.layout.fontSize, x - ox, y - oy, target);
+      });
+      d.quad = Rect(ox, oy, static_cast<float>(w), static_cast<float>(h));
+      d.texture = std::move(texture);
     }
   }
-  auto texture = std::make_shared<Texture2D>(w, h);
-  texture->name = "Text cells";
-  texture->filterMode = FilterMode::Point;
-  texture->wrapMode = TextureWrapMode::Clamp;
-  texture->SetPixels32(texels);
-  texture->Apply();
-  cells_ = {text, c, std::move(texture)};
-  return cells_.texture.get();
+  drawn_ = std::move(d);
+  return drawn_;
 }
 
 const Texture* Text::mainTexture() const {
   if (text.empty()) return nullptr;
-  return UpdateCells();
+  return Update().texture.get();
 }
 
 void Text::OnPopulateMesh(VertexHelper& vh) const {
   vh.Clear();
-  RectTransform* rt = rectTransform();
-  if (!rt || text.empty()) return;
-  const Texture2D* cells = UpdateCells();
-  float texW = static_cast<float>(cells->width()), texH = static_cast<float>(cells->height());
-  Rect r = rt->rect();
-  auto lines = Lines(text);
-  float advance = fontSize * kAdvance;
-  float lineHeight = fontSize * lineSpacing;
-  float cellWidth = advance / kColumns;
-  float glyphHeight = fontSize * kCellHeight * kRows;
-  // The blank column of the advance is split between both sides of the glyph.
-  float inset = cellWidth * (kColumns - BitmapFont::kGlyphColumns) * 0.5f;
-  float blockHeight = lineHeight * lines.size();
-  int a = static_cast<int>(alignment);
-  float hAlign = (a % 3) * 0.5f;         // 0 left, 0.5 centre, 1 right
-  float vAlign = 1.0f - (a / 3) * 0.5f;  // 1 upper, 0.5 middle, 0 lower
-  float top = r.yMin() + (r.height - blockHeight) * vAlign + blockHeight;
-  // Texels already carry the colour: a white vertex keeps the renderer off its tinting path.
-  Color white = Color::white();
-  for (std::size_t li = 0; li < lines.size(); ++li) {
-    const std::u32string& line = lines[li];
-    auto visible = [](char32_t cp) { return !Blank(cp); };
-    auto first = std::find_if(line.begin(), line.end(), visible);
-    if (first == line.end()) continue;
-    int from = static_cast<int>(first - line.begin());
-    int to = static_cast<int>(line.rend() - std::find_if(line.rbegin(), line.rend(), visible));
-    float width = line.size() * advance;
-    float left = r.xMin() + (r.width - width) * hAlign + inset;
-    float glyphTop = top - li * lineHeight - fontSize * kGlyphTop;
-    // From the first lit column of the first visible glyph to the last of the last one.
-    int u0 = from * kColumns, u1 = (to - 1) * kColumns + BitmapFont::kGlyphColumns;
-    float v1 = texH - static_cast<float>(li * kRows);
-    AddQuad(vh, {left + u0 * cellWidth, glyphTop - glyphHeight}, {left + u1 * cellWidth, glyphTop},
-            white, {u0 / texW, (v1 - kRows) / texH}, {u1 / texW, v1 / texH});
-  }
+  if (!rectTransform() || text.empty()) return;
+  const Drawn& d = Update();
+  if (!d.texture) return;
+  AddQuad(vh, d.quad.min(), d.quad.max(), color, {0, 0}, {1, 1});
 }
 
 }  // namespace gb

@@ -5,30 +5,17 @@
 
 #include "engine/math/color.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/text_layout.h"
 
 namespace gb {
 
-class Texture2D;
+class Font;
 
-enum class TextAnchor {
-  UpperLeft,
-  UpperCenter,
-  UpperRight,
-  MiddleLeft,
-  MiddleCenter,
-  MiddleRight,
-  LowerLeft,
-  LowerCenter,
-  LowerRight
-};
-
-// A string on a canvas, in the built-in bitmap font (BitmapFont). Metrics are those of a
-// fixed-advance font: every character (UTF-8 code point) advances by half the font size, a
-// line is lineSpacing × fontSize high, and "\n" breaks lines. Glyph cells are a sixth of the
-// advance wide and kCellHeight × fontSize high, starting kGlyphTop × fontSize below the top of
-// the line; characters without a glyph (any non-ASCII code point) draw as an outlined box.
-// Each line is one quad over a point-sampled texture of the string's cells (one texel per
-// cell, already in the text colour), so the cost follows the area drawn, not the glyph count.
+// A string on a canvas, laid out inside its rectangle (TextLayout) and drawn in the font that
+// FontLibrary finds: a real font file with Latin and Chinese glyphs, or the built-in bitmap
+// font without one. The glyphs of the shown lines are drawn once into a texture of coverage,
+// kept while the string, the font, the settings and the rectangle stay the same, and shown as
+// one quad in the text colour; the glyph bitmaps themselves are cached by the font per size.
 class Text : public Graphic {
   GB_CLASS(Text, Graphic)
  public:
@@ -38,31 +25,44 @@ class Text : public Graphic {
   int fontSize = 14;
   float lineSpacing = 1;
   TextAnchor alignment = TextAnchor::UpperLeft;
+  HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+  VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
+  bool resizeTextForBestFit = false;
+  int resizeTextMinSize = 10;
+  int resizeTextMaxSize = 40;
 
   // The string, for code and tools that read a text by its class.
   const std::string& GetText() const { return text; }
   void SetText(std::string value) { text = std::move(value); }
 
-  static constexpr float kAdvance = 0.5f;     // character advance per unit of font size
-  static constexpr float kCellHeight = 0.1f;  // glyph cell height per unit of font size
-  static constexpr float kGlyphTop = 0.15f;   // line top to glyph top, per unit of font size
+  // What layout reads: the widest line with no wrapping, and the height of every line wrapped
+  // to the rectangle's width, both at fontSize.
   float preferredWidth() const;
   float preferredHeight() const;
 
+  // The lines as they are drawn now (with the size that best fit chose).
+  const TextLayout& layout() const;
+  Font& font() const;
+
   void OnPopulateMesh(VertexHelper& vh) const override;
-  // The cells of the current string and colour.
+  // The coverage of the shown glyphs.
   const Texture* mainTexture() const override;
 
  private:
-  // Rebuilt when the string or the colour changes; a new texture each time, so a copy made by
+  TextGenerationSettings Settings() const;
+  // Rebuilt when anything it depends on changes; a new texture each time, so a copy made by
   // Instantiate can keep sharing the old one.
-  struct GlyphCells {
+  struct Drawn {
     std::string text;
-    Color32 color;
-    std::shared_ptr<Texture2D> texture;
+    uint64_t fontGeneration = 0;
+    TextGenerationSettings settings;
+    TextLayout layout;
+    std::shared_ptr<Texture> texture;  // null: nothing to draw
+    Rect quad;                         // where the texture goes, in local space
+    bool valid = false;
   };
-  mutable GlyphCells cells_;
-  const Texture2D* UpdateCells() const;
+  mutable Drawn drawn_;
+  const Drawn& Update() const;
 };
 
 }  // namespace gb

@@ -21,6 +21,7 @@ using testing::MakeImage;
 using testing::TestApp;
 
 TEST(UiRendererTest, OverlayCanvasDrawsImagesFillsGroupsMasksAndTexts) {
+  testing::ScopedFontFiles bitmapFont({});  // the glyph positions below are the bitmap font's
   SceneRegistry scenes;
   scenes.Register("S", 0, [] {
     SceneObject* canvas = MakeCanvas();

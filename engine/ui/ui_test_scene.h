@@ -3,15 +3,32 @@
 // Helpers for the UI tests: fixture objects and real pointer input between frames.
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/scene_object.h"
 #include "engine/testing/test_app.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
+#include "engine/ui/font.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 
 namespace gb::testing {
+
+// Texts in the scope look for these font files (none: they use the built-in bitmap font).
+class ScopedFontFiles {
+ public:
+  explicit ScopedFontFiles(std::vector<std::string> paths) : saved_(FontLibrary::searchPaths()) {
+    FontLibrary::SetSearchPaths(std::move(paths));
+  }
+  ~ScopedFontFiles() { FontLibrary::SetSearchPaths(saved_); }
+  ScopedFontFiles(const ScopedFontFiles&) = delete;
+  ScopedFontFiles& operator=(const ScopedFontFiles&) = delete;
+
+ private:
+  std::vector<std::string> saved_;
+};
 
 // An overlay canvas laid out for 1080 x 1920.
 inline SceneObject* MakeCanvas(const std::string& name = "Canvas", int sortingOrder = 0) {
