@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/bench_app.h"
 #include "engine/engine.h"
 
 namespace gb {
@@ -23,20 +24,6 @@ GB_DEFINE_CLASS(Spinner) {
   m.Method("Poke", &Spinner::Poke);
   m.Method("Tick", &Spinner::Tick);
 }
-
-// An app whose first scene is empty; objects are added by each benchmark.
-struct BenchApp {
-  SceneRegistry scenes;
-  std::unique_ptr<Engine> engine;
-  BenchApp() {
-    scenes.Register("Bench", 0, [] {});
-    EngineConfig cfg;
-    cfg.scenes = &scenes;
-    engine = std::make_unique<Engine>(cfg);
-    engine->StartApp();
-    engine->Frame(1.0f / 60);
-  }
-};
 
 void BM_FrameWithUpdatingComponents(benchmark::State& state) {
   BenchApp app;
