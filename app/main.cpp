@@ -3,8 +3,11 @@
 #include <vector>
 
 #include "app/runner/program.h"
+#include "app/scene_list.h"
 
 int main(int argc, char** argv) {
+  gb::SceneRegistry scenes;
+  gb::app::RegisterGameScenes(scenes);
   std::vector<std::string> args(argv + 1, argv + argc);
-  return gb::app::Program(std::cout, std::cerr).Main(args);
+  return gb::app::Program(std::cout, std::cerr, &scenes).Main(args);
 }

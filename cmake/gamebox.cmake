@@ -1,48 +1,70 @@
-# gamebox_subsystem(NAME DEPS...)
-# One static library per subsystem folder: every .cpp below the folder except
-# *_test.cpp; the tests beside the sources build into NAME_tests.
-function(gamebox_subsystem name)
-  set(deps ${ARGN})
-  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  set(lib_srcs)
-  set(test_srcs)
-  foreach(f ${srcs})
+# Build helpers. Every piece of a layer is a static library of its own; registration is explicit
+# (each game's RegisterScenes, the engine's module list), so libraries link like any others.
+
+# The .cpp files below this folder that are tests (TESTS) or not, whose path relative to the
+# folder matches ONLY (default: every path) and does not match EXCLUDE.
+function(gamebox_sources out)
+  cmake_parse_arguments(arg "TESTS" "ONLY;EXCLUDE" "" ${ARGN})
+  file(GLOB_RECURSE all CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  set(picked)
+  foreach(f ${all})
     if(f MATCHES "_test\\.cpp$")
-      list(APPEND test_srcs ${f})
+      set(is_test TRUE)
     else()
-      list(APPEND lib_srcs ${f})
+      set(is_test FALSE)
     endif()
+    if(NOT is_test STREQUAL arg_TESTS)
+      continue()
+    endif()
+    if(arg_ONLY AND NOT f MATCHES "${arg_ONLY}")
+      continue()
+    endif()
+    if(arg_EXCLUDE AND f MATCHES "${arg_EXCLUDE}")
+      continue()
+    endif()
+    list(APPEND picked ${CMAKE_CURRENT_SOURCE_DIR}/${f})
   endforeach()
-  if(NOT lib_srcs)
-    # A subsystem that has only headers so far still gets a library to link against.
-    set(placeholder ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)
-    file(WRITE ${placeholder} "")
-    list(APPEND lib_srcs ${placeholder})
-  endif()
-  add_library(${name} STATIC ${lib_srcs})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${name} PUBLIC ${deps})
-  if(GAMEBOX_TESTS AND test_srcs)
-    add_executable(${name}_tests ${test_srcs})
-    # Whole archives: components register their classes from static initialisers.
-    gamebox_link_whole(${name}_tests ${name} ${deps})
-    target_link_libraries(${name}_tests PRIVATE gamebox_testing GTest::gtest_main GTest::gmock)
-    gtest_discover_tests(${name}_tests
-      WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-      DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_stack_use_after_return=1;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1")
+  set(${out} ${picked} PARENT_SCOPE)
+endfunction()
+
+# gamebox_library(NAME [ONLY regex] [EXCLUDE regex] [DEPS lib...])
+# A static library of the non-test .cpp files chosen as gamebox_sources chooses them; a piece that
+# has headers only so far is an interface library.
+function(gamebox_library name)
+  cmake_parse_arguments(arg "" "ONLY;EXCLUDE" "DEPS" ${ARGN})
+  gamebox_sources(srcs ONLY "${arg_ONLY}" EXCLUDE "${arg_EXCLUDE}")
+  if(srcs)
+    add_library(${name} STATIC ${srcs})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${arg_DEPS})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${arg_DEPS})
   endif()
 endfunction()
 
-# Links the gamebox libraries as whole archives so that no static registration (component
-# classes, scenes, engine modules) is dropped by the linker.
-function(gamebox_link_whole target)
-  foreach(lib ${ARGN})
-    if(lib MATCHES "^gamebox_")
-      # One option group per library: separate options would be de-duplicated across libraries.
-      target_link_options(${target} PRIVATE "SHELL:-Wl,--whole-archive $<TARGET_FILE:${lib}> -Wl,--no-whole-archive")
-      add_dependencies(${target} ${lib})
-    endif()
-    target_link_libraries(${target} PRIVATE ${lib})
-  endforeach()
+set(GAMEBOX_TEST_ENVIRONMENT
+    "ASAN_OPTIONS=detect_stack_use_after_return=1;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1")
+
+# gamebox_tests(NAME [ONLY regex] [EXCLUDE regex] LIBS lib...)
+# A GoogleTest program of the *_test.cpp files chosen as gamebox_sources chooses them, linked with
+# LIBS; its tests join CTest.
+function(gamebox_tests name)
+  if(NOT GAMEBOX_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(arg "" "ONLY;EXCLUDE;PREFIX" "LIBS" ${ARGN})
+  gamebox_sources(srcs TESTS ONLY "${arg_ONLY}" EXCLUDE "${arg_EXCLUDE}")
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(${name} ${srcs})
+  target_link_libraries(${name} PRIVATE ${arg_LIBS} GTest::gtest_main GTest::gmock)
+  gtest_discover_tests(${name}
+    TEST_PREFIX "${arg_PREFIX}"
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "${GAMEBOX_TEST_ENVIRONMENT}")
 endfunction()

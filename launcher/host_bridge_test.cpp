@@ -16,15 +16,16 @@
 #include "chinese_food/frame/watch_video_pop_up.h"
 #include "engine/testing/test_app.h"
 #include "engine/ui/text.h"
-#include "launcher/ads_manager_chef.h"
-#include "launcher/ads_manager_crust.h"
-#include "launcher/ads_manager_wok.h"
-#include "launcher/global_value.h"
-#include "launcher/launcher_test_support.h"
-#include "launcher/service_chef.h"
-#include "launcher/service_crust.h"
-#include "launcher/service_hop.h"
-#include "launcher/service_wok.h"
+#include "launcher/arcade/service_hop.h"
+#include "launcher/chinese_food/ads_manager_wok.h"
+#include "launcher/chinese_food/service_wok.h"
+#include "launcher/chinese_food/wok_bridge_services.h"
+#include "launcher/core/global_value.h"
+#include "launcher/kitchen/ads_manager_chef.h"
+#include "launcher/kitchen/service_chef.h"
+#include "launcher/pizza/ads_manager_crust.h"
+#include "launcher/pizza/service_crust.h"
+#include "launcher/testing/launcher_test_support.h"
 #include "pizza/frame/game_menager_crust.h"
 
 namespace launcher {
@@ -88,6 +89,7 @@ struct BridgeRun {
     int index = 10;
     for (const char* other : {"MainUI", "MainUI2", "MainMenu", "IntroLoading", "Game3"})
       if (scene != other) scenes.Register(other, index++, [] {});
+    launcher::InstallWokServices();  // the Chinese-food pop-up asks for its video through them
     app = std::make_unique<gb::testing::TestApp>(&scenes);
     app->Start();
   }

@@ -5,12 +5,12 @@
 
 #include "chinese_food/frame/watch_video_pop_up.h"
 #include "engine/testing/test_app.h"
-#include "launcher/ads_manager_chef.h"
-#include "launcher/ads_manager_crust.h"
-#include "launcher/ads_manager_wok.h"
-#include "launcher/service_chef.h"
-#include "launcher/service_crust.h"
-#include "launcher/service_wok.h"
+#include "launcher/chinese_food/ads_manager_wok.h"
+#include "launcher/chinese_food/service_wok.h"
+#include "launcher/kitchen/ads_manager_chef.h"
+#include "launcher/kitchen/service_chef.h"
+#include "launcher/pizza/ads_manager_crust.h"
+#include "launcher/pizza/service_crust.h"
 #include "pizza/frame/game_menager_crust.h"
 
 namespace launcher {

@@ -3,16 +3,16 @@
 
 #include <memory>
 
-#include "chinese_food/frame/scenes/sound_manager_object.h"
 #include "chinese_food/frame/sound_manager_wok.h"
+#include "chinese_food/scenes/sound_manager_object.h"
 #include "engine/audio/audio_source.h"
 #include "engine/testing/test_app.h"
 #include "engine/ui/image.h"
-#include "kitchen/shell/sound_manager_chef.h"
-#include "launcher/scenes/scene_kit.h"
-#include "launcher/sound_settings.h"
-#include "launcher/sound_settings_chef.h"
-#include "launcher/sound_settings_wok.h"
+#include "kitchen/frame/sound_manager_chef.h"
+#include "launcher/chinese_food/sound_settings_wok.h"
+#include "launcher/core/scene_kit.h"
+#include "launcher/kitchen/sound_settings_chef.h"
+#include "launcher/pizza/sound_settings.h"
 #include "pizza/frame/sound_manager_crust.h"
 
 namespace launcher {

@@ -8,7 +8,7 @@ namespace gb::app {
 //   0 "Start": "Main Camera" with DemoBoot (asks the host for the UI type, loads "Main" after 2 s)
 //   1 "Main":  "Main Camera" with DemoMain (counts launches in the preferences) and an inactive
 //              "Canvas/Panel".
-// Kept out of the global registry so that it never clashes with the games' build indices.
+// A registry of its own, so that it never clashes with the games' build indices.
 const SceneRegistry& DemoScenes();
 
 }  // namespace gb::app

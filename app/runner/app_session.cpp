@@ -21,6 +21,7 @@ void AppSession::Create(const Config& config) {
   cfg.seed = config.seed;
   cfg.scenes = config.scenes;
   cfg.host = host_.get();
+  cfg.adjustModules = config.adjustModules;
   engine_ = std::make_unique<Engine>(cfg);
   host_->Attach(engine_.get());
   engine_->trace().Subscribe([this](const TraceEvent& e) {

@@ -17,10 +17,12 @@ namespace gb::app {
 class AppSession {
  public:
   struct Config {
-    const SceneRegistry* scenes = nullptr;  // null: the global registry
+    const SceneRegistry* scenes = nullptr;  // null: no scenes
     std::string dataDir;                    // the store's folder
     std::uint64_t seed = 1;
     std::vector<SimulatedHost::Policy> policies;  // how the host answers
+    // Tests may change the engine's module list (see EngineConfig).
+    std::function<void(std::vector<std::unique_ptr<EngineModule>>&)> adjustModules;
   };
 
   explicit AppSession(std::function<void(const TraceEvent&)> onTrace);

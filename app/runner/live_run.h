@@ -11,7 +11,7 @@
 namespace gb::app {
 
 struct LiveRunConfig {
-  const SceneRegistry* scenes = nullptr;  // null: the global registry
+  const SceneRegistry* scenes = nullptr;  // null: no scenes
   std::string dataDir;                    // must exist
   std::uint64_t seed = 1;
   double frame = 1.0 / 60.0;                        // seconds per frame

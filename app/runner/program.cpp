@@ -67,8 +67,8 @@ std::optional<std::string> Program::DefaultDataDir(const char* xdgDataHome, cons
   return std::nullopt;
 }
 
-const SceneRegistry* Program::Scenes(const Options& options) {
-  if (!options.demo && SceneRegistry::Global().Find(0)) return &SceneRegistry::Global();
+const SceneRegistry* Program::Scenes(const Options& options) const {
+  if (!options.demo && games_ && games_->Find(0)) return games_;
   return &DemoScenes();
 }
 

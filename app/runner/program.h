@@ -14,7 +14,9 @@ namespace gb::app {
 // The gamebox program: `play` scenario files or `run` the app for a while; see Options::HelpText.
 class Program {
  public:
-  Program(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
+  // `games`: the scenes to play (null: the engine demo scenes only).
+  Program(std::ostream& out, std::ostream& err, const SceneRegistry* games = nullptr)
+      : out_(out), err_(err), games_(games) {}
 
   // `args`: the arguments after the program name. Returns the exit status: 0 every expectation
   // held, 1 some failed, 2 a malformed file or a usage error.
@@ -30,10 +32,11 @@ class Program {
   // The settings of `run` and `window`; none (and a line on `err_`) without a data folder.
   std::optional<LiveRunConfig> LiveConfig(const Options& options);
   // The games' scenes when they hold a first scene, else (or with --demo) the demo scenes.
-  static const SceneRegistry* Scenes(const Options& options);
+  const SceneRegistry* Scenes(const Options& options) const;
 
   std::ostream& out_;
   std::ostream& err_;
+  const SceneRegistry* games_;
 };
 
 }  // namespace gb::app

@@ -107,7 +107,7 @@ RunResult ScenarioRunner::Play(const Scenario& scenario) {
 // ---------------------------------------------------------------- app
 
 void ScenarioRunner::CreateApp() {
-  session_.Create({config_.scenes, config_.dataDir, seed_, policies_});
+  session_.Create({config_.scenes, config_.dataDir, seed_, policies_, config_.adjustModules});
   engine_ = session_.engine();
   host_ = session_.host();
 }

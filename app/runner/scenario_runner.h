@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -15,13 +16,15 @@
 namespace gb::app {
 
 struct RunnerConfig {
-  const SceneRegistry* scenes = nullptr;        // null: the global registry
+  const SceneRegistry* scenes = nullptr;        // null: no scenes
   std::string dataDir;                          // must exist; the store lives here across `restart`
   std::uint64_t seed = 1;                       // unless the scenario says `seed`
   double frame = 1.0 / 60.0;                    // unless the scenario says `frame`
   std::vector<SimulatedHost::Policy> policies;  // answered before the scenario's own
   bool quiet = false;                           // only FAIL lines
   std::string screenshot;                       // "": none; else a PNG of the final frame
+  // Tests may change the engine's module list (see EngineConfig).
+  std::function<void(std::vector<std::unique_ptr<EngineModule>>&)> adjustModules;
 };
 
 struct RunResult {

@@ -38,13 +38,28 @@ struct Played {
   }
 };
 
+// Pointer gestures land where the modules place an object; this one places "Pad" and "Goal"
+// before any other module is asked.
+class FixedPoints : public EngineModule {
+ public:
+  bool ScreenPointOf(SceneObject& object, Vector2& out) override {
+    if (object.name() == "Pad")
+      out = {100, 200};
+    else if (object.name() == "Goal")
+      out = {400, 500};
+    else
+      return false;
+    return true;
+  }
+};
+
 class ScenarioRunnerTest : public ::testing::Test {
  protected:
   void SetUp() override { dataDir_ = gb::testing::MakeTempDir("gamebox-runner"); }
   void TearDown() override { std::filesystem::remove_all(dataDir_); }
 
   Played Play(const std::string& text, bool quiet = false,
-              const SceneRegistry* scenes = &DemoScenes()) {
+              const SceneRegistry* scenes = &DemoScenes(), bool fixedPoints = false) {
     auto parsed = ParseScenario(text, "t.scn");
     if (auto* error = std::get_if<ParseError>(&parsed)) {
       ADD_FAILURE() << error->ToString();
@@ -55,6 +70,10 @@ class ScenarioRunnerTest : public ::testing::Test {
     config.scenes = scenes;
     config.dataDir = dataDir_;
     config.quiet = quiet;
+    if (fixedPoints)
+      config.adjustModules = [](std::vector<std::unique_ptr<EngineModule>>& modules) {
+        modules.insert(modules.begin(), std::make_unique<FixedPoints>());
+      };
     ScenarioRunner runner(config, out);
     Played played;
     played.result = runner.Play(std::get<Scenario>(parsed));
@@ -301,24 +320,6 @@ TEST_F(ScenarioRunnerTest, ScreenshotWritesAPngOfTheFrame) {
   std::filesystem::remove_all(dir);
 }
 
-// Pointer gestures land where the modules place an object; this one places "Pad" and "Goal"
-// before any other module is asked.
-class FixedPoints : public EngineModule {
- public:
-  bool ScreenPointOf(SceneObject& object, Vector2& out) override {
-    if (object.name() == "Pad")
-      out = {100, 200};
-    else if (object.name() == "Goal")
-      out = {400, 500};
-    else
-      return false;
-    return true;
-  }
-};
-const EngineModuleRegistrar fixedPoints(-1000000, []() -> std::unique_ptr<EngineModule> {
-  return std::make_unique<FixedPoints>();
-});
-
 std::vector<std::string> pointerJournal;
 
 // Writes the primary pointer's changes of each frame to the journal.
@@ -354,7 +355,7 @@ TEST_F(ScenarioRunnerTest, TapAndDragPressMoveAndReleaseOverFrames) {
       "tap Pad\n"
       "drag Pad to Goal over 0.03\n"
       "drag Goal to 0,0 over 0\n",
-      false, &scenes);
+      false, &scenes, true);
   EXPECT_EQ(p.result.failed, 0) << p.out;
   EXPECT_EQ(pointerJournal, (std::vector<std::string>{
                                 "f2 down 100,200",

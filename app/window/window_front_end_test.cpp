@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/runner/program.h"
+#include "app/scene_list.h"
 #include "engine/core/engine.h"
 #include "engine/testing/test_app.h"
 
@@ -102,6 +103,7 @@ class HeadlessWindow : public ::testing::Test {
   void SetUp() override {
     dir_ = gb::testing::MakeTempDir("gamebox-window");
     config_.dataDir = dir_;
+    config_.scenes = &scenes_;
   }
   void TearDown() override {
     window_.reset();
@@ -186,6 +188,11 @@ class HeadlessWindow : public ::testing::Test {
 
   EnvVar driver_{"SDL_VIDEODRIVER", "dummy"};
   std::string dir_;
+  SceneRegistry scenes_ = [] {
+    SceneRegistry r;
+    RegisterGameScenes(r);
+    return r;
+  }();
   LiveRunConfig config_;
   std::ostringstream out_, err_;
   std::optional<WindowFrontEnd> window_;

@@ -1,7 +1,7 @@
 #include "arcade/frame/audio_controller.h"
 
 #include "arcade/knife/game2_manager.h"
-#include "launcher/global_value.h"
+#include "launcher/core/global_value.h"
 
 namespace arcade {
 

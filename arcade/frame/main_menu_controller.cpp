@@ -1,9 +1,8 @@
 #include "arcade/frame/main_menu_controller.h"
 
 #include "arcade/frame/audio_controller.h"
-#include "launcher/global_value.h"
-#include "launcher/load_launcher_scene.h"
-#include "launcher/service_hop.h"
+#include "launcher/core/global_value.h"
+#include "launcher/core/load_launcher_scene.h"
 
 namespace arcade {
 
@@ -23,7 +22,7 @@ void MainMenuController::Start() {
   GlobalValue::LoadTheRecordNumber();
   if (MenuPanel) MenuPanel->SetActive(true);
   if (SceneObject* camera = SceneObject::Find("Main Camera"))
-    service = camera->GetComponent<launcher::Service_hop>();
+    service = camera->GetComponent("Service_hop");
   Ref<Button>* games[] = {&Game1Btn, &Game2Btn, &Game3Btn, &Game4Btn, &Game5Btn};
   void (MainMenuController::*plays[])() = {
       &MainMenuController::PlayGame1, &MainMenuController::PlayGame2,
@@ -70,7 +69,7 @@ void MainMenuController::PlayGame3() {
   if (!Game3Locked()) {
     SceneManager::LoadScene("Game3");
   } else if (service) {
-    service->CallComment(2);
+    service->SendMessage("CallComment", 2);
   }
 }
 

@@ -4,10 +4,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 
-namespace launcher {
-class Service_hop;
-}
-
 namespace arcade {
 using namespace gb;
 
@@ -16,7 +12,8 @@ class MainMenuController : public Component {
   GB_CLASS(MainMenuController, Component)
  public:
   Ref<SceneObject> MenuPanel;
-  Ref<launcher::Service_hop> service;
+  // The box's host bridge ("Service_hop" on the same camera), reached by named messages.
+  Ref<Component> service;
   Ref<Button> Game1Btn;
   Ref<Button> Game2Btn;
   Ref<Button> Game3Btn;

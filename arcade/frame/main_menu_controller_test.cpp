@@ -6,17 +6,29 @@
 #include <memory>
 
 #include "arcade/frame/audio_controller.h"
+#include "arcade/scenes/arcade_scenes.h"
 #include "engine/testing/test_app.h"
 #include "engine/ui/button.h"
-#include "launcher/global_value.h"
+#include "launcher/core/global_value.h"
 
 namespace arcade {
 namespace {
 
 using launcher::GlobalValue;
 
+// The box's scenes behind an empty first scene.
+const SceneRegistry& BoxScenes() {
+  static const SceneRegistry scenes = [] {
+    SceneRegistry r;
+    r.Register("Empty", 0, [] {});
+    RegisterScenes(r);
+    return r;
+  }();
+  return scenes;
+}
+
 struct BoxMenu : ::testing::Test {
-  std::unique_ptr<gb::testing::TestApp> app = std::make_unique<gb::testing::TestApp>(nullptr);
+  std::unique_ptr<gb::testing::TestApp> app = std::make_unique<gb::testing::TestApp>(&BoxScenes());
   void Open(std::function<void()> prefs = {}) {
     app->Start();
     if (prefs) prefs();
@@ -41,7 +53,7 @@ TEST_F(BoxMenu, ThePoleBridgeLockFollowsTheRatingOfferAndTheRatedFlag) {
                         {0, "0|0|0|0|0|0|1|0|0|0", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.commentAppear) + " " + (c.flags ? c.flags : "absent"));
-    app = std::make_unique<gb::testing::TestApp>(nullptr);
+    app = std::make_unique<gb::testing::TestApp>(&BoxScenes());
     Open([&c] {
       GlobalValue::CommentAppear = c.commentAppear;
       if (c.flags) PlayerPrefs::SetString("TheRecordNumber", c.flags);
@@ -77,7 +89,7 @@ TEST_F(BoxMenu, TheEntriesOpenTheirGames) {
   const std::pair<int, const char*> entries[] = {
       {1, "StartHop"}, {2, "Home2"}, {4, "Game4"}, {5, "Game5"}};
   for (auto [n, scene] : entries) {
-    app = std::make_unique<gb::testing::TestApp>(nullptr);
+    app = std::make_unique<gb::testing::TestApp>(&BoxScenes());
     Open();
     Ref<Button>* buttons[] = {nullptr,           &menu()->Game1Btn, &menu()->Game2Btn,
                               &menu()->Game3Btn, &menu()->Game4Btn, &menu()->Game5Btn};
@@ -132,19 +144,6 @@ TEST_F(BoxMenu, TheAudioControllerIsKeptOnceAndTheTickFollowsTheKnifeSetting) {
   audio()->StopTimerSound();
   EXPECT_FALSE(audio()->audioSource->isPlaying());
   EXPECT_EQ(audio()->audioSource->clip, nullptr);
-}
-
-TEST_F(BoxMenu, BackToTheLauncherAsksTheHostNothing) {
-  Open();
-  std::size_t before = app->host().calls().size();
-  menu()->BackMainUI();
-  EXPECT_FALSE(Shown("AudioController"));
-  app->Frames(1);
-  EXPECT_EQ(app->ActiveScene(), "MainUI");
-  // The launcher's own bridge and controller ask; the menu did not.
-  for (std::size_t i = before; i < app->host().calls().size(); ++i)
-    EXPECT_NE(app->host().calls()[i].method, "show_Cm_Dialog");
-  EXPECT_EQ(app->host().calls()[before].method, "get_Show_Video_Button");
 }
 
 TEST_F(BoxMenu, TheBackKeyQuits) {

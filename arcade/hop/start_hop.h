@@ -2,10 +2,6 @@
 
 #include "engine/engine.h"
 
-namespace launcher {
-class Service_hop;
-}
-
 namespace arcade {
 using namespace gb;
 
@@ -16,7 +12,7 @@ class StartHop : public Component {
   GB_CLASS(StartHop, Component)
  public:
   Ref<AudioController> audioController;
-  Ref<launcher::Service_hop> service;
+  Ref<Component> service;  // the box's host bridge, "Service_hop"
 
   void Start() override;
   void StartGame();

@@ -1,6 +1,6 @@
 #include "arcade/knife/general_function.h"
 
-#include "launcher/global_value.h"
+#include "launcher/core/global_value.h"
 
 namespace arcade {
 
@@ -10,6 +10,10 @@ GB_DEFINE_CLASS(GeneralFunction) {
 
 void GeneralFunction::Awake() {
   intance = this;
+  // The knife game shows the balance while its label holder exists.
+  launcher::GlobalValue::appleWritten = [] {
+    if (GeneralFunction* holder = intance.get().get()) holder->UpdateApple();
+  };
 }
 
 void GeneralFunction::OnDestroy() {

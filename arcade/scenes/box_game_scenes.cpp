@@ -1,5 +1,7 @@
 // First versions of the box games' scenes: each holds the box's bridge on "Main Camera" and
 // the objects that the bridge's rewards and back request address. The games fill them later.
+#include "arcade/scenes/arcade_scenes.h"
+
 #include "arcade/hop/player.h"
 #include "arcade/hop/start_hop.h"
 #include "arcade/knife/game_play_manager.h"
@@ -9,8 +11,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "launcher/scenes/scene_kit.h"
-#include "launcher/service_hop.h"
+#include "launcher/arcade/service_hop.h"
+#include "launcher/core/scene_kit.h"
 
 namespace arcade {
 
@@ -34,6 +36,15 @@ SceneObject* Panel(const char* name, SceneObject* parent, bool shown) {
   return o;
 }
 
+SceneObject* AppleLabel(SceneObject* canvas) {
+  auto* labels = SceneObject::Create("GeneralFunction")->AddComponent<GeneralFunction>();
+  labels->appleLbl = SceneKit::Label("appleLbl", canvas, {300, 820}, {300, 100}, "0");
+  labels->UpdateApple();
+  return labels->gameObject();
+}
+
+}  // namespace
+
 void BuildStartHop() {
   SceneObject* canvas = Start("Hop");
   SceneObject* title = SceneObject::Create("StartHop");
@@ -52,13 +63,6 @@ void BuildHopHop() {
   // The run has just ended: the relive offer is open.
   player->RelifePanel = Panel("RelifePanel", canvas, true);
   player->relifeTimer = 5;
-}
-
-SceneObject* AppleLabel(SceneObject* canvas) {
-  auto* labels = SceneObject::Create("GeneralFunction")->AddComponent<GeneralFunction>();
-  labels->appleLbl = SceneKit::Label("appleLbl", canvas, {300, 820}, {300, 100}, "0");
-  labels->UpdateApple();
-  return labels->gameObject();
 }
 
 void BuildHome2() {
@@ -96,15 +100,5 @@ void BuildGame5() {
   SceneObject* gui = SceneKit::ScreenCanvas("GUI");
   Panel("MainMenuGui", gui, true);
 }
-
-}  // namespace
-
-GB_SCENE("StartHop", 91, &BuildStartHop);
-GB_SCENE("HopHop", 92, &BuildHopHop);
-GB_SCENE("Home2", 93, &BuildHome2);
-GB_SCENE("Game2", 94, &BuildGame2);
-GB_SCENE("Game3", 95, &BuildGame3);
-GB_SCENE("Game4", 96, &BuildGame4);
-GB_SCENE("Game5", 97, &BuildGame5);
 
 }  // namespace arcade

@@ -1,15 +1,15 @@
 // Scene data of the arcade box menu.
+#include "arcade/scenes/arcade_scenes.h"
+
 #include "arcade/frame/audio_controller.h"
 #include "arcade/frame/main_menu_controller.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "launcher/scenes/scene_kit.h"
-#include "launcher/service_hop.h"
+#include "launcher/arcade/service_hop.h"
+#include "launcher/core/scene_kit.h"
 
 namespace arcade {
-
-namespace {
 
 void BuildMainMenu() {
   using launcher::SceneKit;
@@ -55,9 +55,5 @@ void BuildMainMenu() {
   SceneKit::MakeButton("BackBtn", p, {-400, 820}, {140, 140}, Color(0.4f, 0.4f, 0.8f, 1), camera,
                        "BackMainUI");
 }
-
-}  // namespace
-
-GB_SCENE("MainMenu", 90, &BuildMainMenu);
 
 }  // namespace arcade

@@ -1,6 +1,6 @@
 #include "chinese_food/data/scroll_menu_group.h"
 
-#include "launcher/global_value.h"
+#include "launcher/core/global_value.h"
 
 int ScrollMenuGroup::ItemCount() const {
   if (bChangeImage) return static_cast<int>(MenuGroupSprites.size());

@@ -27,7 +27,7 @@ GB_DEFINE_CLASS(AnimationEvents_wok) {
 namespace {
 
 void ToMainCamera(const char* message, const gb::MethodArg& arg = {}) {
-  gb::SceneObject* cam = gb::Engine::current()->mainCameraObject();
+  gb::SceneObject* cam = gb::MainCameraObject();
   if (cam)
     cam->SendMessage(message, arg, gb::SendMessageOptions::RequireReceiver);
   else

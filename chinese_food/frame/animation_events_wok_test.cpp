@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "chinese_food/frame/drag_item.h"
-#include "chinese_food/frame/scenes/sound_manager_object.h"
 #include "chinese_food/frame/sound_manager_wok.h"
+#include "chinese_food/scenes/sound_manager_object.h"
 #include "engine/particles/particle_system.h"
 #include "engine/testing/test_app.h"
 

@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "chinese_food/frame/wok_test_app.h"
+#include "chinese_food/testing/wok_test_app.h"
 #include "engine/ui/canvas_group.h"
-#include "launcher/service_wok.h"
+#include "launcher/chinese_food/service_wok.h"
+#include "launcher/chinese_food/wok_bridge_services.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ TEST(BlockerBridge, TheBlockerGivesTheMainCameraAHostBridge) {
     block->AddComponent<gb::CanvasGroup>();
     block->AddComponent<BlockClicks_wok>();
   });
+  launcher::InstallWokServices();
   gb::testing::TestApp app(&scenes);
   app.Start();
   app.Frames(1);

@@ -6,9 +6,9 @@
 #include <filesystem>
 
 #include "chinese_food/frame/game_data.h"
-#include "chinese_food/frame/scenes/sound_manager_object.h"
 #include "chinese_food/frame/sound_manager_wok.h"
-#include "chinese_food/frame/test_scenes/tool_world.h"
+#include "chinese_food/scenes/sound_manager_object.h"
+#include "chinese_food/testing/tool_world.h"
 #include "engine/render/camera.h"
 #include "engine/render/placeholder_art.h"
 #include "engine/render/screenshot.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "chinese_food/frame/knife_wok.h"
-#include "chinese_food/frame/scenes/sound_manager_object.h"
-#include "chinese_food/frame/test_scenes/tool_world.h"
+#include "chinese_food/scenes/sound_manager_object.h"
+#include "chinese_food/testing/tool_world.h"
 
 using namespace gb;
 

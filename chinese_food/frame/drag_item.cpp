@@ -163,12 +163,7 @@ void DragItem::CutDough() {
 void DragItem::PitcherFillWater() {}
 
 bool DragItem::StillDragging() const {
-  Engine* e = Engine::current();
-  if (!e) return false;
-  int id = pointerEventData.pointerId;
-  for (const InputState::Pointer& p : e->input().pointers())
-    if ((id < 0 || p.id == id) && p.down) return true;
-  return false;
+  return Input::IsPointerDown(pointerEventData.pointerId);
 }
 
 Sequence DragItem::MoveBack() {

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "chinese_food/frame/drag_pointer.h"
-#include "chinese_food/frame/test_scenes/tool_world.h"
+#include "chinese_food/testing/tool_world.h"
 #include "engine/ui/image.h"
 
 using namespace gb;

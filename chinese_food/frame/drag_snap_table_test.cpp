@@ -7,9 +7,9 @@
 
 #include "chinese_food/frame/drag_item.h"
 #include "chinese_food/frame/global_variables_wok.h"
-#include "chinese_food/frame/scenes/sound_manager_object.h"
 #include "chinese_food/frame/sound_manager_wok.h"
-#include "chinese_food/frame/test_scenes/tool_world.h"
+#include "chinese_food/scenes/sound_manager_object.h"
+#include "chinese_food/testing/tool_world.h"
 
 using namespace gb;
 

@@ -48,7 +48,7 @@ void EscapeButtonManager::Update() {
   bDisableEsc = true;
   std::string top = stack.back();
   std::size_t star = top.find('*');
-  gb::SceneObject* camera = gb::Engine::current()->mainCameraObject();
+  gb::SceneObject* camera = gb::MainCameraObject();
   if (star != std::string::npos) {
     std::string name = top.substr(0, star);
     std::string param = top.substr(star + 1, top.find('*', star + 1) - star - 1);

@@ -34,8 +34,7 @@ void FrameCalls::ShowTutorial(int phase) {
 }
 
 SceneObject* FrameCalls::MainCamera() {
-  Engine* e = Engine::current();
-  return e ? e->mainCameraObject() : nullptr;
+  return MainCameraObject();
 }
 
 bool FrameCalls::SendToMainCamera(const std::string& method, const MethodArg& arg,

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "chinese_food/frame/sound_manager_wok.h"
-#include "chinese_food/frame/wok_test_app.h"
-#include "launcher/ads_manager_wok.h"
+#include "chinese_food/testing/wok_test_app.h"
+#include "launcher/chinese_food/ads_manager_wok.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "chinese_food/frame/dish_fruits.h"
-#include "chinese_food/frame/scenes/sound_manager_object.h"
 #include "chinese_food/frame/sound_manager_wok.h"
-#include "chinese_food/frame/test_scenes/tool_world.h"
+#include "chinese_food/scenes/sound_manager_object.h"
+#include "chinese_food/testing/tool_world.h"
 #include "engine/physics2d/box_collider2d.h"
 #include "engine/physics2d/circle_collider2d.h"
 #include "engine/physics2d/rigidbody2d.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "chinese_food/frame/progress_bar.h"
-#include "chinese_food/frame/test_scenes/tool_world.h"
+#include "chinese_food/testing/tool_world.h"
 #include "engine/ui/image.h"
 
 using namespace gb;

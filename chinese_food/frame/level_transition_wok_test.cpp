@@ -6,7 +6,7 @@
 #include "chinese_food/frame/global_variables_wok.h"
 #include "chinese_food/frame/menu_manager_wok.h"
 #include "chinese_food/frame/sound_manager_wok.h"
-#include "chinese_food/frame/wok_test_app.h"
+#include "chinese_food/testing/wok_test_app.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/canvas_group.h"
 

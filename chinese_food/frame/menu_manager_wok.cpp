@@ -160,7 +160,7 @@ void MenuManager_wok::LoadSceneAsync(std::string levelName) {
     gb::Debug::Log("Can't load scene: Level name to set");
     return;
   }
-  if (!gb::Engine::current()->sceneRegistry().Find(levelName)) {
+  if (!gb::SceneManager::IsInBuild(levelName)) {
     gb::Debug::Log("Can't load scene: Scene '" + levelName +
                    "' couldn't be loaded because it has not been added to the build settings");
     return;

@@ -6,10 +6,10 @@
 #include "chinese_food/frame/level_transition_wok.h"
 #include "chinese_food/frame/shop.h"
 #include "chinese_food/frame/sound_manager_wok.h"
-#include "chinese_food/frame/wok_test_app.h"
+#include "chinese_food/testing/wok_test_app.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
-#include "launcher/global_value.h"
+#include "launcher/core/global_value.h"
 
 namespace {
 

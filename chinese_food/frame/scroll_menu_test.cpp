@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "chinese_food/data/picker_pages.h"
-#include "chinese_food/frame/scenes/sound_manager_object.h"
 #include "chinese_food/frame/sound_manager_wok.h"
-#include "chinese_food/frame/test_scenes/picker_fixture.h"
-#include "chinese_food/frame/test_scenes/tool_world.h"
 #include "chinese_food/frame/watch_video_pop_up.h"
+#include "chinese_food/scenes/sound_manager_object.h"
+#include "chinese_food/testing/picker_fixture.h"
+#include "chinese_food/testing/tool_world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_rect.h"
-#include "launcher/global_value.h"
+#include "launcher/core/global_value.h"
 
 using namespace gb;
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "chinese_food/frame/test_scenes/tool_world.h"
+#include "chinese_food/testing/tool_world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"

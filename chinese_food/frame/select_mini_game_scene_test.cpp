@@ -7,7 +7,7 @@
 #include "chinese_food/frame/global_variables_wok.h"
 #include "chinese_food/frame/level_transition_wok.h"
 #include "chinese_food/frame/scroll_menu_drag_item.h"
-#include "chinese_food/frame/wok_test_app.h"
+#include "chinese_food/testing/wok_test_app.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/canvas_group.h"
 

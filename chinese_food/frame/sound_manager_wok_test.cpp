@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "chinese_food/frame/scenes/sound_manager_object.h"
+#include "chinese_food/scenes/sound_manager_object.h"
 #include "engine/testing/test_app.h"
 
 namespace {

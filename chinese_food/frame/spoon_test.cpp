@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "chinese_food/frame/test_scenes/tool_world.h"
+#include "chinese_food/testing/tool_world.h"
 #include "engine/physics2d/circle_collider2d.h"
 #include "engine/physics2d/rigidbody2d.h"
 

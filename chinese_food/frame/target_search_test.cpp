@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "chinese_food/frame/test_scenes/tool_world.h"
+#include "chinese_food/testing/tool_world.h"
 
 using namespace gb;
 

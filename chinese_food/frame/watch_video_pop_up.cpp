@@ -32,7 +32,7 @@ void WatchVideoPopUp::ShowPopUpWatchVideo(gb::SceneObject* senderGO) {
 
 void WatchVideoPopUp::ShowPopUpWatchVideo() {
   MenuItemName = "";
-  requester_ = gb::Engine::current()->mainCameraObject();
+  requester_ = gb::MainCameraObject();
   requested_ = true;
   wok::CallVideo(22);
 }
@@ -72,7 +72,7 @@ void WatchVideoPopUp::WatchVideo() {
   if (bTestiranje) {
     // The reward comes at once, to the main camera, as a video asked without a sender would.
     MenuItemName = "";
-    requester_ = gb::Engine::current()->mainCameraObject();
+    requester_ = gb::MainCameraObject();
     requested_ = true;
     FinishWatchingVideo();
   } else {

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "chinese_food/frame/wok_test_app.h"
+#include "chinese_food/testing/wok_test_app.h"
 #include "engine/ui/text.h"
-#include "launcher/global_value.h"
-#include "launcher/service_wok.h"
+#include "launcher/chinese_food/service_wok.h"
+#include "launcher/core/global_value.h"
 
 namespace {
 

@@ -1,48 +1,38 @@
 #include "chinese_food/frame/wok_services.h"
 
-#include "engine/engine.h"
-#include "launcher/ads_manager_wok.h"
-#include "launcher/load_launcher_scene.h"
-#include "launcher/service_wok.h"
+#include "launcher/core/load_launcher_scene.h"
 
 namespace wok {
 namespace {
-
-launcher::Service_wok* MainCameraBridge() {
-  auto* e = gb::Engine::current();
-  gb::SceneObject* cam = e ? e->mainCameraObject() : nullptr;
-  return cam ? cam->GetComponent<launcher::Service_wok>() : nullptr;
-}
-
+WokServices* installed = nullptr;
 }  // namespace
 
+void WokServices::Install(WokServices* services) {
+  installed = services;
+}
+
 void ShowInterstitial() {
-  if (auto* ads = launcher::AdsManager_wok::Instance()) ads->ShowInterstitial();
+  if (installed) installed->ShowInterstitial();
 }
 
 void CallVideo(int num) {
-  if (auto* s = MainCameraBridge()) s->CallVideo(num);
+  if (installed) installed->CallVideo(num);
 }
 
 void CallUIType() {
-  if (auto* s = MainCameraBridge()) s->CallUIType();
+  if (installed) installed->CallUIType();
 }
 
 void EnsureHostBridge() {
-  auto* e = gb::Engine::current();
-  gb::SceneObject* cam = e ? e->mainCameraObject() : nullptr;
-  if (cam && !cam->GetComponent<launcher::Service_wok>())
-    cam->AddComponent<launcher::Service_wok>();
+  if (installed) installed->EnsureHostBridge();
 }
 
 void ClearVideoRewardFlags() {
-  launcher::AdsManager_wok::bVideoRewardReady = false;
-  launcher::AdsManager_wok::bPlayVideoReward = false;
+  if (installed) installed->ClearVideoRewardFlags();
 }
 
 std::string PrivacyPolicyLink() {
-  auto* ads = launcher::AdsManager_wok::Instance();
-  return ads ? ads->privacyPolicyLink : std::string();
+  return installed ? installed->PrivacyPolicyLink() : std::string();
 }
 
 void LeaveGame() {

@@ -2,15 +2,27 @@
 
 #include <string>
 
-namespace gb {
-class SceneObject;
-}
-
-// The launcher-side services the frame calls: the reward router, the main camera's host bridge
-// and the step back to the launcher. Each call is skipped when its service is missing.
+// What the frame asks of the launcher side: the game's reward router, the host bridge on the main
+// camera and the step back to the launcher. The bridge layer (launcher/chinese_food/) installs
+// the router and bridge part; until it does, those calls are skipped, as they are when the
+// router or the bridge is missing.
 namespace wok {
 
-// `AdsManager_wok.Instance.ShowInterstitial()`.
+class WokServices {
+ public:
+  virtual ~WokServices() = default;
+  virtual void ShowInterstitial() = 0;
+  virtual void CallVideo(int num) = 0;
+  virtual void CallUIType() = 0;
+  virtual void EnsureHostBridge() = 0;
+  virtual void ClearVideoRewardFlags() = 0;
+  virtual std::string PrivacyPolicyLink() = 0;
+
+  // `services` is not owned and must outlive its use; null uninstalls.
+  static void Install(WokServices* services);
+};
+
+// The router's interstitial advert (`ShowInterstitial` of `AdsManager_wok::Instance()`).
 void ShowInterstitial();
 // `CallVideo(num)` on the `Service_wok` of the main camera's object.
 void CallVideo(int num);

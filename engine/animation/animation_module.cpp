@@ -8,10 +8,6 @@
 namespace gb {
 
 namespace {
-const EngineModuleRegistrar registrar(600, []() -> std::unique_ptr<EngineModule> {
-  return std::make_unique<AnimationModule>();
-});
-
 template <class T>
 void Add(std::vector<Ref<T>>& list, T* item) {
   for (auto& r : list)

@@ -6,12 +6,6 @@
 
 namespace gb {
 
-namespace {
-const EngineModuleRegistrar registrar(620, []() -> std::unique_ptr<EngineModule> {
-  return std::make_unique<AudioModule>();
-});
-}  // namespace
-
 void AudioModule::Register(AudioSource* source) {
   for (auto& s : sources_)
     if (s == source) return;

@@ -19,6 +19,12 @@ bool ClassInfo::IsA(const ClassInfo& other) const {
   return false;
 }
 
+bool ClassInfo::IsA(std::string_view className) const {
+  for (const ClassInfo* c = this; c; c = c->base_)
+    if (c->name_ == className) return true;
+  return false;
+}
+
 void ClassInfo::AddMethod(MethodInfo m) {
   auto it = index_.find(m.name);
   if (it != index_.end()) {

@@ -38,6 +38,8 @@ class ClassInfo {
   // Own methods first, then the base classes'.
   const MethodInfo* FindMethod(std::string_view name) const;
   bool IsA(const ClassInfo& other) const;
+  // This class or one of its bases has that name.
+  bool IsA(std::string_view className) const;
   void AddMethod(MethodInfo m);
   std::vector<std::string> MethodNames() const;
 
@@ -48,17 +50,14 @@ class ClassInfo {
   std::unordered_map<std::string, std::size_t> index_;
 };
 
-// Every component class, by name (for tools such as the scenario runner).
+// The component classes met so far, by name (for tools such as the scenario runner). A class
+// joins on first use: when its info is first asked for, which making one of its components does.
 class ClassRegistry {
  public:
   static void Register(const ClassInfo& info);
-  // Null when no class of that name was linked in.
+  // Null when no class of that name has been used in this process.
   static const ClassInfo* Find(std::string_view name);
   static std::vector<const ClassInfo*> All();
-};
-
-struct ClassRegistrar {
-  explicit ClassRegistrar(const ClassInfo& (*get)()) { ClassRegistry::Register(get()); }
 };
 
 namespace detail {
@@ -154,16 +153,16 @@ class ClassBuilder {
 
 // In the .cpp, inside the class's namespace, followed by the method table body:
 //   GB_DEFINE_CLASS(Service_wok) { m.Method("CallVideo", &Service_wok::CallVideo); }
-#define GB_DEFINE_CLASS(Type)                                                            \
-  static void gb_methods_##Type(::gb::ClassBuilder<Type>& m);                            \
-  const ::gb::ClassInfo& Type::StaticClass() {                                           \
-    static ::gb::ClassInfo* info = [] {                                                  \
-      auto* i = new ::gb::ClassInfo(#Type, &Super::StaticClass());                       \
-      ::gb::ClassBuilder<Type> b(*i);                                                    \
-      gb_methods_##Type(b);                                                              \
-      return i;                                                                          \
-    }();                                                                                 \
-    return *info;                                                                        \
-  }                                                                                      \
-  static const ::gb::ClassRegistrar gb_registrar_##Type(&Type::StaticClass);             \
+#define GB_DEFINE_CLASS(Type)                                      \
+  static void gb_methods_##Type(::gb::ClassBuilder<Type>& m);      \
+  const ::gb::ClassInfo& Type::StaticClass() {                     \
+    static ::gb::ClassInfo* info = [] {                            \
+      auto* i = new ::gb::ClassInfo(#Type, &Super::StaticClass()); \
+      ::gb::ClassBuilder<Type> b(*i);                              \
+      gb_methods_##Type(b);                                        \
+      ::gb::ClassRegistry::Register(*i);                           \
+      return i;                                                    \
+    }();                                                           \
+    return *info;                                                  \
+  }                                                                \
   static void gb_methods_##Type([[maybe_unused]] ::gb::ClassBuilder<Type>& m)

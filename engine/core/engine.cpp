@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/core/clone_context.h"
+#include "engine/core/engine_modules.h"
 #include "engine/core/static_value.h"
 
 namespace gb {
@@ -15,13 +16,18 @@ void SequenceError(void* ctx, Component* owner, const std::string& name, const s
   auto* e = static_cast<Engine*>(ctx);
   e->LogCallbackError(owner, name.empty() ? "sequence" : name, what);
 }
+
+const SceneRegistry& NoScenes() {
+  static const SceneRegistry none;
+  return none;
+}
 }  // namespace
 
 Engine* Engine::current() { return currentEngine; }
 
 Engine::Engine(EngineConfig config)
     : config_(std::move(config)),
-      registry_(config_.scenes ? config_.scenes : &SceneRegistry::Global()),
+      registry_(config_.scenes ? config_.scenes : &NoScenes()),
       random_(config_.seed),
       prefs_(std::make_unique<PreferenceStore>()),
       screenWidth_(config_.screenWidth),
@@ -29,7 +35,8 @@ Engine::Engine(EngineConfig config)
   currentEngine = this;
   host_.SetConnection(config_.host);
   sequences_.SetErrorSink(&SequenceError, this);
-  for (auto& m : EngineModuleRegistry::All()) modules_.push_back(m.make());
+  modules_ = MakeEngineModules();
+  if (config_.adjustModules) config_.adjustModules(modules_);
 }
 
 Engine::~Engine() {
@@ -421,6 +428,7 @@ void Engine::RemoveRoot(SceneObject* object) {
 }
 
 void Engine::RegisterComponent(Component* c) {
+  c->GetClass();  // the first component of a class puts the class in the registry by name
   c->liveIndex_ = live_.size();
   live_.push_back(c);
 }

@@ -29,11 +29,13 @@ namespace gb {
 struct EngineConfig {
   std::string dataDir;  // holds the preferences file; "" keeps the store in memory only
   uint64_t seed = 1;
-  const SceneRegistry* scenes = nullptr;  // null: the registry scene data registered into
+  const SceneRegistry* scenes = nullptr;  // null: no scenes
   HostConnection* host = nullptr;
   std::string appIdentifier = "com.gamebox.app";
   int screenWidth = 1080;
   int screenHeight = 1920;
+  // Tests may change the module list (e.g. put a module of their own in front).
+  std::function<void(std::vector<std::unique_ptr<EngineModule>>&)> adjustModules;
 };
 
 // The engine: owns the objects of the loaded scenes, runs the frame in a fixed order and

@@ -10,7 +10,7 @@ namespace gb {
 class SceneObject;
 
 // An engine service that takes part in the frame (physics, UI events, animation, audio, ...).
-// Modules register themselves at start-up; every engine creates one of each, in order.
+// Every engine makes one of each, in the order of MakeEngineModules (engine_modules.h).
 class EngineModule {
  public:
   virtual ~EngineModule() = default;
@@ -22,23 +22,6 @@ class EngineModule {
   virtual void OnSceneLoaded() {}
   // Where a tap on the object lands, in screen pixels, when this module can tell.
   virtual bool ScreenPointOf(SceneObject& /*object*/, Vector2& /*out*/) { return false; }
-};
-
-class EngineModuleRegistry {
- public:
-  using Factory = std::unique_ptr<EngineModule> (*)();
-  struct Entry {
-    int order;
-    Factory make;
-  };
-  static void Register(int order, Factory make);
-  static std::vector<Entry> All();  // by order
-};
-
-struct EngineModuleRegistrar {
-  EngineModuleRegistrar(int order, EngineModuleRegistry::Factory make) {
-    EngineModuleRegistry::Register(order, make);
-  }
 };
 
 }  // namespace gb

@@ -179,6 +179,13 @@ bool Input::GetKeyUp(KeyCode k) {
   auto* s = State();
   return s && s->GetKeyUp(k);
 }
+bool Input::IsPointerDown(int pointerId) {
+  auto* s = State();
+  if (!s) return false;
+  for (const auto& p : s->pointers())
+    if ((pointerId < 0 || p.id == pointerId) && p.down) return true;
+  return false;
+}
 bool Input::multiTouchEnabled() {
   auto* s = State();
   return s && s->multiTouchEnabled;

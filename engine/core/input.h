@@ -86,6 +86,8 @@ struct Input {
   static bool GetKeyDown(KeyCode key);
   static bool GetKey(KeyCode key);
   static bool GetKeyUp(KeyCode key);
+  // Whether the pointer with that id (any pointer for an id below 0) is down this frame.
+  static bool IsPointerDown(int pointerId);
   static bool multiTouchEnabled();
   static void SetMultiTouchEnabled(bool enabled);
 };

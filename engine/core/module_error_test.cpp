@@ -11,16 +11,13 @@ namespace {
 bool armed = false;
 int updates = 0;
 
-// Throws from its animation step while armed; inert in every other test of the binary.
+// Throws from its animation step while armed.
 class FaultyModule : public EngineModule {
  public:
   void Animate(float, float) override {
     if (armed) throw std::runtime_error("broken step");
   }
 };
-const EngineModuleRegistrar registrar(9999, []() -> std::unique_ptr<EngineModule> {
-  return std::make_unique<FaultyModule>();
-});
 
 class Ticker : public Component {
   GB_CLASS(Ticker, Component)
@@ -32,7 +29,9 @@ GB_DEFINE_CLASS(Ticker) {}
 TEST(EngineModules, AnErrorInAModuleStepIsLoggedAndTheFrameGoesOn) {
   SceneRegistry scenes;
   scenes.Register("S", 0, [] { SceneObject::Create("T")->AddComponent<Ticker>(); });
-  testing::TestApp app(&scenes);
+  testing::TestApp app(&scenes, 1, [](std::vector<std::unique_ptr<EngineModule>>& modules) {
+    modules.push_back(std::make_unique<FaultyModule>());
+  });
   app.Start();
   armed = true;
   updates = 0;

@@ -1,34 +1,27 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
-#include "engine/core/engine.h"
+#include "engine/core/component.h"
+#include "engine/core/scene_object.h"
 
 namespace gb {
 
-// Game code's object operations on the current engine, as a mainstream engine offers them.
+// Game code's object operations on the running engine; without one they do nothing.
 
-inline void Destroy(SceneObject* object, float delay = 0) {
-  if (auto* e = Engine::current()) e->Destroy(object, delay);
-}
-inline void Destroy(Component* component, float delay = 0) {
-  if (auto* e = Engine::current()) e->Destroy(component, delay);
-}
-inline void DestroyImmediate(SceneObject* object) {
-  if (auto* e = Engine::current()) e->DestroyImmediate(object);
-}
-inline void DestroyImmediate(Component* component) {
-  if (auto* e = Engine::current()) e->DestroyImmediate(component);
-}
-inline void DontDestroyOnLoad(SceneObject* object) {
-  if (auto* e = Engine::current()) e->DontDestroyOnLoad(object);
-}
-inline SceneObject* Instantiate(SceneObject* original, SceneObject* parent = nullptr,
-                                bool worldPositionStays = false) {
-  auto* e = Engine::current();
-  return e ? e->Instantiate(original, parent, worldPositionStays) : nullptr;
-}
+// Deferred to the end of the frame (or `delay` game seconds later).
+void Destroy(SceneObject* object, float delay = 0);
+void Destroy(Component* component, float delay = 0);
+void DestroyImmediate(SceneObject* object);
+void DestroyImmediate(Component* component);
+// Root objects only: they survive scene loads.
+void DontDestroyOnLoad(SceneObject* object);
+// Clones the object with its subtree; handles inside the subtree point at the copies.
+SceneObject* Instantiate(SceneObject* original, SceneObject* parent = nullptr,
+                         bool worldPositionStays = false);
 // Clones the component's object and returns the clone's matching component.
 template <class T>
 T* Instantiate(T* original, SceneObject* parent = nullptr, bool worldPositionStays = false) {
@@ -42,15 +35,36 @@ T* Instantiate(T* original, SceneObject* parent = nullptr, bool worldPositionSta
   if (!copy) return nullptr;
   return dynamic_cast<T*>(copy->GetComponentAt(index));
 }
+
+// Every object of the active scene, then the kept ones, in hierarchy order, until `visit`
+// returns false.
+void ForEachObject(const std::function<bool(SceneObject&)>& visit, bool includeInactive = false);
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
-  auto* e = Engine::current();
-  return e ? e->FindObjectOfType<T>(includeInactive) : nullptr;
+  T* found = nullptr;
+  ForEachObject(
+      [&](SceneObject& o) {
+        found = o.GetComponent<T>();
+        return found == nullptr;
+      },
+      includeInactive);
+  return found;
 }
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
-  auto* e = Engine::current();
-  return e ? e->FindObjectsOfType<T>(includeInactive) : std::vector<T*>{};
+  std::vector<T*> out;
+  ForEachObject(
+      [&](SceneObject& o) {
+        for (auto* t : o.GetComponents<T>()) out.push_back(t);
+        return true;
+      },
+      includeInactive);
+  return out;
 }
+
+// The first active object tagged "MainCamera"; null when there is none.
+SceneObject* MainCameraObject();
+// A root object kept across scene loads (DontDestroyOnLoad), by name, active or not.
+SceneObject* FindKeptObject(std::string_view name);
 
 }  // namespace gb

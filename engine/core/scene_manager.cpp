@@ -22,6 +22,9 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
 }
 SceneInfo SceneManager::GetActiveScene() { return E() ? E()->activeScene() : SceneInfo{}; }
 int SceneManager::sceneCountInBuildSettings() { return E() ? E()->sceneRegistry().count() : 0; }
+bool SceneManager::IsInBuild(std::string_view name) {
+  return E() && E()->sceneRegistry().Find(name) != nullptr;
+}
 Event<SceneInfo>& SceneManager::sceneLoaded() {
   static Event<SceneInfo> none;
   return E() ? E()->sceneLoaded() : none;

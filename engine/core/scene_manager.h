@@ -19,6 +19,8 @@ struct SceneManager {
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
   static SceneInfo GetActiveScene();
   static int sceneCountInBuildSettings();
+  // Whether a scene of that name is in the build.
+  static bool IsInBuild(std::string_view name);
   // Fires after a new scene's objects woke and before their first Start.
   static Event<SceneInfo>& sceneLoaded();
 };

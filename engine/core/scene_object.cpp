@@ -201,9 +201,7 @@ void SceneObject::Attach(std::unique_ptr<Component> c) {
 
 Component* SceneObject::GetComponent(std::string_view className) const {
   for (auto& c : components_) {
-    if (c->destroyed_) continue;
-    for (const ClassInfo* k = &c->GetClass(); k; k = k->base())
-      if (k->name() == className) return c.get();
+    if (!c->destroyed_ && c->GetClass().IsA(className)) return c.get();
   }
   return nullptr;
 }

@@ -2,11 +2,6 @@
 
 namespace gb {
 
-SceneRegistry& SceneRegistry::Global() {
-  static SceneRegistry r;
-  return r;
-}
-
 bool SceneRegistry::Register(std::string name, int buildIndex, Builder build) {
   if (buildIndex < 0) {
     problems_.push_back("scene '" + name + "' has a negative build index");

@@ -9,7 +9,8 @@
 
 namespace gb {
 
-// The build: scene name <-> build index <-> the function that builds the scene's objects.
+// The build: scene name <-> build index <-> the function that builds the scene's objects. Each
+// game fills one in its RegisterScenes; the program calls those in a fixed order.
 class SceneRegistry {
  public:
   using Builder = std::function<void()>;
@@ -18,9 +19,6 @@ class SceneRegistry {
     int buildIndex;
     Builder build;
   };
-
-  // The registry that scene data registers into at start-up (GB_SCENE).
-  static SceneRegistry& Global();
 
   // Returns false (and registers nothing) when the name or the index is already taken.
   bool Register(std::string name, int buildIndex, Builder build);
@@ -37,16 +35,4 @@ class SceneRegistry {
   std::vector<std::string> problems_;
 };
 
-struct SceneRegistrar {
-  SceneRegistrar(const char* name, int buildIndex, void (*build)()) {
-    SceneRegistry::Global().Register(name, buildIndex, build);
-  }
-};
-
 }  // namespace gb
-
-#define GB_SCENE_CONCAT2(a, b) a##b
-#define GB_SCENE_CONCAT(a, b) GB_SCENE_CONCAT2(a, b)
-// Registers a scene builder: GB_SCENE("MainUI", 1, BuildMainUI);
-#define GB_SCENE(name, index, fn) \
-  static const ::gb::SceneRegistrar GB_SCENE_CONCAT(gb_scene_, __LINE__)(name, index, fn)

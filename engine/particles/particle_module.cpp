@@ -6,12 +6,6 @@
 
 namespace gb {
 
-namespace {
-const EngineModuleRegistrar registrar(640, []() -> std::unique_ptr<EngineModule> {
-  return std::make_unique<ParticleModule>();
-});
-}  // namespace
-
 void ParticleModule::Register(ParticleSystem* system) {
   for (auto& s : systems_)
     if (s == system) return;

@@ -13,11 +13,6 @@
 namespace gb {
 
 namespace {
-
-const EngineModuleRegistrar registrar(200, []() -> std::unique_ptr<EngineModule> {
-  return std::make_unique<Physics2DModule>();
-});
-
 enum class PairKind { None, Trigger, Collision, KinematicContact };
 
 bool IsDynamic(const Rigidbody2D* b) {

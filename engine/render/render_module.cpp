@@ -9,12 +9,6 @@
 
 namespace gb {
 
-namespace {
-EngineModuleRegistrar reg(RenderModule::kOrder, []() -> std::unique_ptr<EngineModule> {
-  return std::make_unique<RenderModule>();
-});
-}  // namespace
-
 bool RenderModule::ScreenPointOf(SceneObject& object, Vector2& out) {
   // UI objects are placed by the event system's module.
   if (object.GetComponent("RectTransform")) return false;

@@ -8,12 +8,10 @@
 namespace gb {
 
 // The rendering side of the engine: keeps the screen buffer and says where world objects
-// appear on the screen (taps of the scenario runner). Registered after the UI module so
-// that rect transforms are answered there first.
+// appear on the screen (taps of the scenario runner). Objects with a rect transform are the UI
+// module's to answer.
 class RenderModule : public EngineModule {
  public:
-  static constexpr int kOrder = 900;
-
   // World objects (no rect transform): the main camera's WorldToScreenPoint of the object's
   // position, or of its 2D collider's centre.
   bool ScreenPointOf(SceneObject& object, Vector2& out) override;

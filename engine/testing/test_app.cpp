@@ -12,8 +12,11 @@ std::string MakeTempDir(const std::string& prefix) {
   return tmpl;
 }
 
-TestApp::TestApp(const SceneRegistry* scenes, uint64_t seed)
-    : scenes_(scenes), seed_(seed), dataDir_(MakeTempDir("gamebox-test")) {
+TestApp::TestApp(const SceneRegistry* scenes, uint64_t seed, ModuleHook adjustModules)
+    : scenes_(scenes),
+      seed_(seed),
+      adjustModules_(std::move(adjustModules)),
+      dataDir_(MakeTempDir("gamebox-test")) {
   Create();
 }
 
@@ -32,6 +35,7 @@ void TestApp::Create() {
   cfg.seed = seed_;
   cfg.scenes = scenes_;
   cfg.host = host_.get();
+  cfg.adjustModules = adjustModules_;
   engine_ = std::make_unique<Engine>(cfg);
   host_->Attach(engine_.get());
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/host/simulated_host.h"
@@ -12,8 +14,10 @@ namespace gb::testing {
 // stepped with a fixed frame time.
 class TestApp {
  public:
-  // `scenes` null: the scenes that the linked scene data registered.
-  explicit TestApp(const SceneRegistry* scenes = nullptr, uint64_t seed = 1);
+  using ModuleHook = std::function<void(std::vector<std::unique_ptr<EngineModule>>&)>;
+  // `scenes` null: no scenes. `adjustModules` may change the engine's module list.
+  explicit TestApp(const SceneRegistry* scenes = nullptr, uint64_t seed = 1,
+                   ModuleHook adjustModules = {});
   ~TestApp();
   TestApp(const TestApp&) = delete;
   TestApp& operator=(const TestApp&) = delete;
@@ -42,6 +46,7 @@ class TestApp {
   void Create();
   const SceneRegistry* scenes_;
   uint64_t seed_;
+  ModuleHook adjustModules_;
   std::string dataDir_;
   std::unique_ptr<SimulatedHost> host_;
   std::unique_ptr<Engine> engine_;

@@ -7,9 +7,9 @@
 
 #include "engine/render/render_texture.h"
 #include "engine/render/software_renderer.h"
+#include "engine/testing/ui_test_scene.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/text.h"
-#include "engine/ui/ui_test_scene.h"
 
 namespace gb {
 namespace {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/core/objects.h"
+#include "engine/testing/ui_test_scene.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/pointer_event_button.h"
-#include "engine/ui/ui_test_scene.h"
 
 namespace gb {
 namespace {

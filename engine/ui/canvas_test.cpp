@@ -6,13 +6,13 @@
 
 #include "engine/physics2d/box_collider2d.h"
 #include "engine/render/camera.h"
+#include "engine/testing/ui_test_scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/event_system_module.h"
 #include "engine/ui/pointer_event_data.h"
 #include "engine/ui/rect_transform_utility.h"
-#include "engine/ui/ui_test_scene.h"
 
 namespace gb {
 namespace {

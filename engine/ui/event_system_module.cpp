@@ -21,12 +21,6 @@
 namespace gb {
 
 namespace {
-
-const EngineModuleRegistrar registrar(EventSystemModule::kOrder,
-                                      []() -> std::unique_ptr<EngineModule> {
-                                        return std::make_unique<EventSystemModule>();
-                                      });
-
 constexpr float kDoubleClickTime = 0.3f;
 
 // Collider callbacks of the primary pointer, to every enabled component of the object.

@@ -7,6 +7,7 @@
 
 #include "engine/core/engine_module.h"
 #include "engine/core/ref.h"
+#include "engine/core/scene_object.h"
 #include "engine/ui/pointer_event_data.h"
 #include "engine/ui/raycast_result.h"
 
@@ -24,7 +25,6 @@ class Graphic;
 // ignore the UI, as in mainstream engines.
 class EventSystemModule : public EngineModule {
  public:
-  static constexpr int kOrder = 400;
   static EventSystemModule* Get();  // of the current engine
 
   void ProcessInput() override;

@@ -7,12 +7,12 @@
 
 #include "engine/core/input.h"
 #include "engine/core/time.h"
+#include "engine/testing/ui_test_scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/pointer_event_data.h"
-#include "engine/ui/ui_test_scene.h"
 
 namespace gb {
 namespace {

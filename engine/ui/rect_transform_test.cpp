@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/testing/ui_test_scene.h"
 #include "engine/ui/grid_layout_group.h"
-#include "engine/ui/ui_test_scene.h"
 
 namespace gb {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
+#include "engine/testing/ui_test_scene.h"
 #include "engine/ui/pointer_event_data.h"
-#include "engine/ui/ui_test_scene.h"
 
 namespace gb {
 namespace {

@@ -15,7 +15,7 @@
 #include "engine/ui/font.h"
 #include "engine/ui/freetype_font.h"
 #include "engine/ui/text_layout.h"
-#include "engine/ui/ui_test_scene.h"
+#include "engine/testing/ui_test_scene.h"
 #include "engine/ui/utf8.h"
 
 namespace gb {

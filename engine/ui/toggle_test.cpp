@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/testing/ui_test_scene.h"
 #include "engine/ui/toggle_group.h"
-#include "engine/ui/ui_test_scene.h"
 
 namespace gb {
 namespace {

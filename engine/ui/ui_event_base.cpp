@@ -51,10 +51,7 @@ void UIEventBase::InvokePersistent(const PersistentCall& call, const MethodArg& 
     for (int i = 0; i < object->componentCount(); ++i) {
       Component* c = object->GetComponentAt(i);
       if (!c || !c->alive()) continue;
-      if (!call.className.empty()) {
-        const ClassInfo* wanted = ClassRegistry::Find(call.className);
-        if (!wanted || !c->GetClass().IsA(*wanted)) continue;
-      }
+      if (!call.className.empty() && !c->GetClass().IsA(call.className)) continue;
       if (c->GetClass().FindMethod(call.method)) {
         target = c;
         break;

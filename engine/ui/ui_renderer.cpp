@@ -19,8 +19,6 @@ namespace gb {
 
 namespace {
 
-const int passId = RenderPassRegistry::Add(UIRenderer::kPassOrder, &UIRenderer::Draw);
-
 Vector2 ToTarget(Camera* camera, Vector3 world) {
   if (!camera) return {world.x, world.y};
   Vector3 s = camera->WorldToScreenPoint(world);
@@ -69,7 +67,6 @@ bool MaskClip(const SceneObject* object, Camera* camera, Rect& clip) {
 }  // namespace
 
 void UIRenderer::Draw(Camera* camera, Painter& painter) {
-  (void)passId;
   EventSystemModule* module = EventSystemModule::Get();
   if (!module) return;
   module->ResolveLayout();

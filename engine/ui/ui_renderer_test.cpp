@@ -7,11 +7,11 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/software_renderer.h"
+#include "engine/testing/ui_test_scene.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/raycast_target_graphic.h"
 #include "engine/ui/text.h"
-#include "engine/ui/ui_test_scene.h"
 
 namespace gb {
 namespace {

@@ -1,16 +1,16 @@
 // Scene data of the kitchen game's home screen, first version: the bridge, the menu shell with
 // the way back to the launcher, and the sound and music switches. The kept objects come from
 // the splash.
+#include "kitchen/scenes/kitchen_scenes.h"
+
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "kitchen/shell/menu_manager.h"
-#include "launcher/scenes/scene_kit.h"
-#include "launcher/service_chef.h"
-#include "launcher/sound_settings_chef.h"
+#include "kitchen/frame/menu_manager.h"
+#include "launcher/core/scene_kit.h"
+#include "launcher/kitchen/service_chef.h"
+#include "launcher/kitchen/sound_settings_chef.h"
 
 namespace kitchen {
-
-namespace {
 
 void BuildHomeSceneChef() {
   using launcher::SceneKit;
@@ -42,9 +42,5 @@ void BuildHomeSceneChef() {
   SceneKit::MakeButton("BackBtn", canvas, {-400, 820}, {160, 160}, Color(0.4f, 0.4f, 0.8f, 1),
                        canvas, "BackGame1");
 }
-
-}  // namespace
-
-GB_SCENE("HomeScene_chef", 60, &BuildHomeSceneChef);
 
 }  // namespace kitchen

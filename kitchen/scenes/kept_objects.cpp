@@ -1,8 +1,8 @@
 #include "kitchen/scenes/kept_objects.h"
 
-#include "kitchen/shell/sound_manager_chef.h"
-#include "launcher/ads_manager_chef.h"
-#include "launcher/scenes/scene_kit.h"
+#include "kitchen/frame/sound_manager_chef.h"
+#include "launcher/core/scene_kit.h"
+#include "launcher/kitchen/ads_manager_chef.h"
 
 namespace kitchen {
 

@@ -1,15 +1,17 @@
 // Scene data of the splash screens and the arcade box's way-out loader. Each carries its
 // game's bridge on the main camera, so that host answers arriving during the wait are taken.
+#include "launcher/scenes/launcher_scenes.h"
+
 #include "kitchen/scenes/kept_objects.h"
-#include "launcher/intro_loading.h"
-#include "launcher/scenes/scene_kit.h"
-#include "launcher/service_chef.h"
-#include "launcher/service_crust.h"
-#include "launcher/service_hop.h"
-#include "launcher/service_wok.h"
-#include "launcher/splash_scene.h"
-#include "launcher/splash_scene_oven.h"
-#include "launcher/splash_scene_wok.h"
+#include "launcher/arcade/service_hop.h"
+#include "launcher/chinese_food/service_wok.h"
+#include "launcher/chinese_food/splash_scene_wok.h"
+#include "launcher/core/scene_kit.h"
+#include "launcher/kitchen/service_chef.h"
+#include "launcher/pizza/service_crust.h"
+#include "launcher/pizza/splash_scene_oven.h"
+#include "launcher/shell/intro_loading.h"
+#include "launcher/shell/splash_scene.h"
 #include "pizza/scenes/kept_objects.h"
 
 namespace launcher {
@@ -21,6 +23,8 @@ void Backdrop(const char* title, Color color) {
   SceneKit::Picture("Background", canvas, {0, 0}, {1080, 1920}, color);
   SceneKit::Label("Title", canvas, {0, 0}, {900, 160}, title, 96);
 }
+
+}  // namespace
 
 void BuildSplash() {
   SceneKit::MainCamera()->AddComponent<Service_crust>();
@@ -47,12 +51,5 @@ void BuildIntroLoading() {
   Backdrop("Loading", Color(0.25f, 0.45f, 0.85f, 1));
   SceneObject::Create("IntroLoading")->AddComponent<IntroLoading>();
 }
-
-}  // namespace
-
-GB_SCENE("Splash", 12, &BuildSplash);
-GB_SCENE("Splash_chef", 13, &BuildSplashChef);
-GB_SCENE("Splash_wok", 14, &BuildSplashWok);
-GB_SCENE("IntroLoading", 15, &BuildIntroLoading);
 
 }  // namespace launcher

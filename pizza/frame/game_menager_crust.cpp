@@ -1,6 +1,6 @@
 #include "pizza/frame/game_menager_crust.h"
 
-#include "launcher/global_value.h"
+#include "launcher/core/global_value.h"
 
 namespace pizza {
 

@@ -1,7 +1,6 @@
 #include "pizza/frame/menu_manager_oven.h"
 
-#include "launcher/load_launcher_scene.h"
-#include "launcher/service_crust.h"
+#include "launcher/core/load_launcher_scene.h"
 
 namespace pizza {
 
@@ -11,8 +10,8 @@ GB_DEFINE_CLASS(MenuManager_oven) {
 
 void MenuManager_oven::TurnGame2() {
   // The answer only counts at a later launcher decision.
-  if (SceneObject* camera = Engine::current()->mainCameraObject())
-    if (auto* bridge = camera->GetComponent<launcher::Service_crust>()) bridge->CallUIType();
+  if (SceneObject* camera = MainCameraObject())
+    camera->SendMessage("CallUIType", SendMessageOptions::DontRequireReceiver);
   launcher::LeaveGameForLauncher({"SoundManager_crust", "GameMenager_crust", "AdsManager_crust"});
 }
 

@@ -7,7 +7,7 @@
 #include "engine/testing/test_app.h"
 #include "engine/ui/button.h"
 #include "engine/ui/vertex_helper.h"
-#include "launcher/scenes/scene_kit.h"
+#include "launcher/core/scene_kit.h"
 
 namespace pizza {
 namespace {

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/testing/test_app.h"
-#include "launcher/scenes/scene_kit.h"
+#include "launcher/core/scene_kit.h"
 
 namespace pizza {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "launcher/ads_manager_crust.h"
-#include "launcher/scenes/scene_kit.h"
+#include "launcher/core/scene_kit.h"
+#include "launcher/pizza/ads_manager_crust.h"
 #include "pizza/frame/game_menager_crust.h"
 #include "pizza/frame/sound_manager_crust.h"
 

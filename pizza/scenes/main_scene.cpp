@@ -1,15 +1,15 @@
 // Scene data of the pizza game's order desk, first version: the bridge, the sound button and
 // the way back to the launcher. The kept objects come from the splash.
+#include "pizza/scenes/pizza_scenes.h"
+
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "launcher/scenes/scene_kit.h"
-#include "launcher/service_crust.h"
-#include "launcher/sound_settings.h"
+#include "launcher/core/scene_kit.h"
+#include "launcher/pizza/service_crust.h"
+#include "launcher/pizza/sound_settings.h"
 #include "pizza/frame/menu_manager_oven.h"
 
 namespace pizza {
-
-namespace {
 
 void BuildMainScene() {
   using launcher::SceneKit;
@@ -32,9 +32,5 @@ void BuildMainScene() {
   SceneKit::MakeButton("HomeButton", canvas, {-400, 820}, {160, 160}, Color(0.4f, 0.4f, 0.8f, 1),
                        canvas, "TurnGame2");
 }
-
-}  // namespace
-
-GB_SCENE("MainScene", 1, &BuildMainScene);
 
 }  // namespace pizza

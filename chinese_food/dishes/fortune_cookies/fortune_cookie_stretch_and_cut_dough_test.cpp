@@ -4,7 +4,7 @@
 
 #include "chinese_food/frame/drag_item.h"
 #include "chinese_food/frame/raw_dough_cut.h"
-#include "chinese_food/frame/test_scenes/tool_world.h"
+#include "chinese_food/testing/tool_world.h"
 #include "engine/ui/image.h"
 
 using namespace gb;

@@ -1,0 +1,253 @@
+#include "chinese_food/scenes/wok_scene_kit.h"
+
+#include "chinese_food/frame/animation_events_wok.h"
+#include "chinese_food/frame/block_clicks_wok.h"
+#include "chinese_food/frame/escape_button_manager.h"
+#include "chinese_food/frame/global_variables_wok.h"
+#include "chinese_food/frame/level_transition_wok.h"
+#include "chinese_food/frame/menu_manager_wok.h"
+#include "chinese_food/frame/menu_wok.h"
+#include "chinese_food/frame/shop.h"
+#include "chinese_food/frame/watch_video_pop_up.h"
+#include "chinese_food/scenes/sound_manager_object.h"
+#include "engine/animation/animation_clip_builder.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller_builder.h"
+#include "engine/render/camera.h"
+#include "engine/render/placeholder_art.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "launcher/chinese_food/ads_manager_wok.h"
+#include "launcher/chinese_food/service_wok.h"
+
+namespace wok_scene {
+
+gb::SceneObject* MainCamera(bool withBridge) {
+  auto* cam = gb::SceneObject::Create("Main Camera");
+  cam->SetTag("MainCamera");
+  cam->transform().localPosition = {0, 0, -10};
+  auto* c = cam->AddComponent<gb::Camera>();
+  c->backgroundColor = kCream;
+  if (withBridge) cam->AddComponent<launcher::Service_wok>();
+  return cam;
+}
+
+gb::SceneObject* Ui(const std::string& name, gb::SceneObject* parent, gb::Vector2 pos,
+                    gb::Vector2 size) {
+  auto* o = gb::SceneObject::Create(name, parent);
+  auto* rt = o->AddComponent<gb::RectTransform>();
+  rt->sizeDelta = size;
+  rt->SetAnchoredPosition(pos);
+  return o;
+}
+
+gb::SceneObject* StretchedUi(const std::string& name, gb::SceneObject* parent) {
+  auto* o = gb::SceneObject::Create(name, parent);
+  o->AddComponent<gb::RectTransform>()->Stretch();
+  return o;
+}
+
+gb::Image* Picture(const std::string& name, gb::SceneObject* parent, gb::Color color,
+                   gb::Vector2 pos, gb::Vector2 size, bool rounded) {
+  auto* img = Ui(name, parent, pos, size)->AddComponent<gb::Image>();
+  if (rounded)
+    img->sprite = gb::PlaceholderArt::RoundedBoxSprite(static_cast<int>(size.x) / 4,
+                                                       static_cast<int>(size.y) / 4, 6, color);
+  else
+    img->color = color;
+  return img;
+}
+
+gb::Text* Label(const std::string& name, gb::SceneObject* parent, const std::string& text,
+                gb::Vector2 pos, gb::Vector2 size, int fontSize) {
+  auto* t = Ui(name, parent, pos, size)->AddComponent<gb::Text>();
+  t->text = text;
+  t->fontSize = fontSize;
+  t->alignment = gb::TextAnchor::MiddleCenter;
+  t->raycastTarget = false;
+  return t;
+}
+
+gb::Button* ButtonTo(const std::string& name, gb::SceneObject* parent, const std::string& label,
+                     gb::Vector2 pos, gb::Vector2 size, gb::Color color, gb::SceneObject* target,
+                     const std::string& method, gb::MethodArg arg) {
+  gb::Image* img = Picture(name, parent, color, pos, size);
+  auto* b = img->gameObject()->AddComponent<gb::Button>();
+  b->targetGraphic = img;
+  if (target) b->onClick.AddPersistentListener(target, method, std::move(arg));
+  if (!label.empty()) {
+    gb::Text* t = Label("Text", img->gameObject(), label, {0, 0}, size, 44);
+    t->color = gb::Color::white();
+  }
+  return b;
+}
+
+std::shared_ptr<gb::AnimatorController> PopUpController() {
+  static std::shared_ptr<gb::AnimatorController> controller = [] {
+    auto open = gb::AnimationClipBuilder("PopUpOpen", 0.3f)
+                    .Scale({{0, {0.6f, 0.6f, 1}}, {0.3f, {1, 1, 1}}}, "AnimationHolder")
+                    .Event(0.3f, "MenuOpened")
+                    .Build();
+    auto shown = gb::AnimationClipBuilder("PopUpShown", 1).Loop().Build();
+    auto close = gb::AnimationClipBuilder("PopUpClose", 0.3f)
+                     .Scale({{0, {1, 1, 1}}, {0.3f, {0.6f, 0.6f, 1}}}, "AnimationHolder")
+                     .Event(0.3f, "MenuClosed")
+                     .Build();
+    return gb::AnimatorControllerBuilder("PopUp")
+        .Trigger("tOpen")
+        .Trigger("tClose")
+        .State("Idle")
+        .State("Open", open)
+        .State("Shown", shown)
+        .State("Close", close)
+        .Transition(gb::AnimatorControllerBuilder::AnyState, "Open")
+        .If("tOpen")
+        .CanTransitionToSelf(false)
+        .Transition(gb::AnimatorControllerBuilder::AnyState, "Close")
+        .If("tClose")
+        .CanTransitionToSelf(false)
+        .Transition("Open", "Shown")
+        .ExitTime(1)
+        .Build();
+  }();
+  return controller;
+}
+
+std::shared_ptr<gb::AnimatorController> CurtainController() {
+  static std::shared_ptr<gb::AnimatorController> controller = [] {
+    // Off screen above while open; it slides down over the screen in 0.8 s, well inside the
+    // 1.2 s the scene change waits.
+    const float up = 2400;
+    auto open =
+        gb::AnimationClipBuilder("CurtainOpen", 1).Loop().Position({{0, {0, up, 0}}}).Build();
+    auto closing = gb::AnimationClipBuilder("CurtainClosing", 0.8f)
+                       .Position({{0, {0, up, 0}}, {0.8f, {0, 0, 0}}})
+                       .Event(0, "AnimEventHideSceneAnimStarted")
+                       .Build();
+    auto closed =
+        gb::AnimationClipBuilder("CurtainClosed", 1).Loop().Position({{0, {0, 0, 0}}}).Build();
+    auto opening = gb::AnimationClipBuilder("CurtainOpening", 0.8f)
+                       .Position({{0, {0, 0, 0}}, {0.8f, {0, up, 0}}})
+                       .Event(0.8f, "AnimEventShowSceneAnimFinished")
+                       .Build();
+    return gb::AnimatorControllerBuilder("Curtain")
+        .Bool("bClose")
+        .State("Open", open)
+        .State("Closing", closing)
+        .State("DefaultClosed", closed)
+        .State("Opening", opening)
+        .Transition("Open", "Closing")
+        .If("bClose")
+        .Transition("Closing", "DefaultClosed")
+        .ExitTime(1)
+        .Transition("DefaultClosed", "Opening")
+        .IfNot("bClose")
+        .Transition("Opening", "Closing")
+        .If("bClose")
+        .Build();
+  }();
+  return controller;
+}
+
+namespace {
+
+gb::SceneObject* PopUp(const std::string& name, gb::SceneObject* popUps, const std::string& title,
+                       gb::SceneObject*& body) {
+  gb::SceneObject* p = StretchedUi(name, popUps);
+  auto* dim = p->AddComponent<gb::Image>();
+  dim->color = {0, 0, 0, 0.55f};
+  p->AddComponent<gb::Animator>()->controller = PopUpController();
+  p->AddComponent<Menu_wok>();
+  gb::SceneObject* holder = Ui("AnimationHolder", p, {0, 0}, {900, 900});
+  body = Picture("Body", holder, kCream, {0, 0}, {900, 900})->gameObject();
+  gb::SceneObject* header = Ui("HeaderHolder", body, {0, 330}, {800, 140});
+  Label("TextHeader", header, title, {0, 0}, {800, 140}, 64)->color = kRed;
+  p->SetActive(false);
+  return p;
+}
+
+void Transition() {
+  auto* root = gb::SceneObject::Create("Transition");
+  root->AddComponent<gb::RectTransform>();
+  auto* canvas = root->AddComponent<gb::Canvas>();
+  canvas->sortingOrder = 20;
+  root->AddComponent<gb::CanvasScaler>();
+  root->AddComponent<LevelTransition_wok>();
+  gb::SceneObject* curtain = StretchedUi("TransitionImageC", root);
+  auto* img = curtain->AddComponent<gb::Image>();
+  img->color = kRed;
+  img->raycastTarget = false;
+  Label("Title", curtain, "Wok & Roll Kitchen", {0, 0}, {1000, 200}, 80)->color = kGold;
+  curtain->AddComponent<gb::Animator>()->controller = CurtainController();
+  curtain->AddComponent<AnimationEvents_wok>();
+}
+
+}  // namespace
+
+Frame CanvasFrame(gb::SceneObject* controller, gb::Color background) {
+  Frame f;
+  f.canvas = gb::SceneObject::Create("Canvas");
+  f.canvas->AddComponent<gb::RectTransform>();
+  f.canvas->AddComponent<gb::Canvas>();
+  f.canvas->AddComponent<gb::CanvasScaler>();
+  f.menuManager = f.canvas->AddComponent<MenuManager_wok>();
+  auto* bg = StretchedUi("Background", f.canvas)->AddComponent<gb::Image>();
+  bg->color = background;
+  bg->raycastTarget = false;
+  f.menus = StretchedUi("Menus", f.canvas);
+  f.popUps = StretchedUi("PopUps", f.canvas);
+
+  gb::SceneObject* body = nullptr;
+  f.areYouSure = PopUp("PopUpAreYouSure", f.popUps, "Are you sure?", body);
+  Label("TextQuestion", body, "Leave the kitchen and go home?", {0, 80}, {800, 200}, 44)->color =
+      kDark;
+  ButtonTo("ButtonYes", body, "Yes", {-200, -250}, {320, 150}, kRed, controller,
+           "ButtonHomeYesClicked");
+  ButtonTo("ButtonNo", body, "No", {200, -250}, {320, 150}, kDark, controller,
+           "ButtonHomeNoClicked");
+  gb::SceneObject* ad =
+      Ui("NativeAdWithCover", f.areYouSure->FindChild("AnimationHolder"), {0, -620}, {900, 260});
+  Picture("Cover", ad, kGold, {0, 0}, {900, 260});
+  Label("LoadingHolder", ad, "...", {0, 0}, {300, 100}, 48)->gameObject()->SetActive(false);
+  ad->SetActive(false);
+
+  f.message = PopUp("PopUpMessage", f.popUps, "", body);
+  gb::SceneObject* content = Ui("ContentHolder", body, {0, 0}, {800, 400});
+  gb::SceneObject* textBg = Picture("TextBG", content, kGold, {0, 0}, {800, 400})->gameObject();
+  Label("TextMessage", textBg, "", {0, 0}, {760, 380}, 40)->color = kDark;
+  ButtonTo("ButtonOk", body, "OK", {0, -330}, {320, 150}, kRed, f.canvas, "ClosePopUpMenu",
+           gb::Ref<gb::SceneObject>(f.message));
+
+  f.pause = PopUp("PopUpPause", f.popUps, "Paused", body);
+  ButtonTo("ButtonContinue", body, "Continue", {0, -250}, {420, 150}, kRed, f.canvas,
+           "ClosePopUpMenu", gb::Ref<gb::SceneObject>(f.pause));
+
+  gb::SceneObject::Create("WatchVideoPopUp", f.popUps)->AddComponent<WatchVideoPopUp>();
+
+  f.blockAll = StretchedUi("BlockAll", f.canvas);
+  auto* shield = f.blockAll->AddComponent<gb::Image>();
+  shield->color = {0, 0, 0, 0};
+  auto* group = f.blockAll->AddComponent<gb::CanvasGroup>();
+  group->blocksRaycasts = false;
+  f.blockAll->AddComponent<BlockClicks_wok>();
+  return f;
+}
+
+void KeptObjects() {
+  if (!gb::FindKeptObject("SoundManager_wok")) BuildSoundManagerObject();
+  if (!gb::FindKeptObject("GlobalVariables_wok"))
+    gb::SceneObject::Create("GlobalVariables_wok")->AddComponent<GlobalVariables_wok>();
+  if (!gb::FindKeptObject("Transition")) Transition();
+  if (!gb::FindKeptObject("AdsManager_wok"))
+    gb::SceneObject::Create("AdsManager_wok")->AddComponent<launcher::AdsManager_wok>();
+  if (!gb::FindKeptObject("EscapeButtonManager"))
+    gb::SceneObject::Create("EscapeButtonManager")->AddComponent<EscapeButtonManager>();
+  if (!gb::FindKeptObject("Shop")) gb::SceneObject::Create("Shop")->AddComponent<Shop>();
+}
+
+}  // namespace wok_scene

@@ -1,0 +1,21 @@
+#include "chinese_food/scenes/wok_scenes.h"
+
+#include "launcher/chinese_food/wok_bridge_services.h"
+
+namespace wok {
+
+void RegisterScenes(gb::SceneRegistry& scenes) {
+  // The frame reaches the game's router and host bridge through these.
+  launcher::InstallWokServices();
+  scenes.Register("HomeScene_wok", 20, &BuildHomeSceneWok);
+  scenes.Register("TransitionScene_wok", 21, &BuildTransitionSceneWok);
+  scenes.Register("SelectMiniGame", 22, &BuildSelectMiniGame);
+  scenes.Register("NoodlesMakingMachine", 23, &BuildNoodlesStandIn);
+  scenes.Register("SweetDumplingsDough", 24, &BuildSweetDumplingsStandIn);
+  scenes.Register("FortuneCookieMixIngredients", 25, &BuildFortuneCookiesStandIn);
+  scenes.Register("DimSumMakingMachine", 26, &BuildDimSumStandIn);
+  scenes.Register("SpringRollsMixIngredients", 27, &BuildSpringRollsStandIn);
+  scenes.Register("CountdownCheck_wok", 59, &BuildCountdownCheckWok);
+}
+
+}  // namespace wok

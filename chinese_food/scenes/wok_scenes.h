@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/scene_registry.h"
+
+namespace wok {
+
+// The Chinese-food game's scene list: every scene's name, build index and builder (docs/scenes.md
+// lists them all). A new scene: its builder below (in its own .cpp of this folder) and one line in
+// RegisterScenes.
+void RegisterScenes(gb::SceneRegistry& scenes);
+
+// The builders, by the file that holds them.
+// home_scene_wok.cpp
+void BuildHomeSceneWok();
+// transition_scene_wok.cpp
+void BuildTransitionSceneWok();
+// select_mini_game.cpp
+void BuildSelectMiniGame();
+// dish_stand_in_scenes.cpp
+void BuildNoodlesStandIn();
+void BuildSweetDumplingsStandIn();
+void BuildFortuneCookiesStandIn();
+void BuildDimSumStandIn();
+void BuildSpringRollsStandIn();
+// countdown_check_wok.cpp
+void BuildCountdownCheckWok();
+
+}  // namespace wok

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/engine_module.h"
+
+namespace gb {
+
+// Every engine's modules, one of each, in the order each frame step visits them.
+std::vector<std::unique_ptr<EngineModule>> MakeEngineModules();
+
+}  // namespace gb

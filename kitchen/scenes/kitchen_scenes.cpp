@@ -1,0 +1,9 @@
+#include "kitchen/scenes/kitchen_scenes.h"
+
+namespace kitchen {
+
+void RegisterScenes(gb::SceneRegistry& scenes) {
+  scenes.Register("HomeScene_chef", 60, &BuildHomeSceneChef);
+}
+
+}  // namespace kitchen

@@ -1,0 +1,157 @@
+#include "launcher/core/global_value.h"
+
+#include <ctime>
+#include <iomanip>
+#include <sstream>
+
+#include "launcher/core/player_prefs_extend.h"
+
+namespace launcher {
+
+GB_DEFINE_CLASS(GlobalValue) {}
+
+namespace {
+// The three host flags are written with their default when first read.
+int ReadStoring(const std::string& key, int defaultValue) {
+  if (!PlayerPrefs::HasKey(key)) PlayerPrefs::SetInt(key, defaultValue);
+  return PlayerPrefs::GetInt(key, defaultValue);
+}
+}  // namespace
+
+int GlobalValue::ReadVideoAppear() {
+  return ReadStoring(videoAppearKey, 0);
+}
+void GlobalValue::WriteVideoAppear(int v) {
+  PlayerPrefs::SetInt(videoAppearKey, v);
+}
+int GlobalValue::ReadCommentAppear() {
+  return ReadStoring(commentAppearKey, 0);
+}
+void GlobalValue::WriteCommentAppear(int v) {
+  PlayerPrefs::SetInt(commentAppearKey, v);
+}
+int GlobalValue::ReadUITpyeAppear() {
+  return ReadStoring(uiTpyeAppearKey, 1);
+}
+void GlobalValue::WriteUITpyeAppear(int v) {
+  PlayerPrefs::SetInt(uiTpyeAppearKey, v);
+}
+int GlobalValue::ReadGetNoTest_BL() {
+  return PlayerPrefs::GetInt(getNoTest_BLKey, 100);
+}
+void GlobalValue::WriteGetNoTest_BL(int v) {
+  PlayerPrefs::SetInt(getNoTest_BLKey, v);
+}
+int GlobalValue::ReadGetShowAdsLevel() {
+  return PlayerPrefs::GetInt(getShowAdsLevelKey, 0);
+}
+void GlobalValue::WriteGetShowAdsLevel(int v) {
+  PlayerPrefs::SetInt(getShowAdsLevelKey, v);
+}
+int GlobalValue::ReadApple() {
+  return PlayerPrefs::GetInt(appleKey, 0);
+}
+void GlobalValue::WriteApple(int v) {
+  PlayerPrefs::SetInt(appleKey, v);
+  if (appleWritten) appleWritten();
+}
+int GlobalValue::ReadSevenDayValue() {
+  return PlayerPrefs::GetInt(sevenDayValueKey, 0);
+}
+void GlobalValue::WriteSevenDayValue(int v) {
+  PlayerPrefs::SetInt(sevenDayValueKey, v);
+}
+bool GlobalValue::ReadAllSoundPlay() {
+  return PlayerPrefs::GetInt("allSoundPlay", 0) == 1;
+}
+void GlobalValue::WriteAllSoundPlay(bool v) {
+  PlayerPrefs::SetInt("allSoundPlay", v ? 1 : 0);
+}
+
+void GlobalValue::LoadTheRecordNumber() {
+  std::vector<int> row;
+  try {
+    row = PlayerPrefsExtend::GetIntArray("TheRecordNumber", 0, 10);
+  } catch (const FormatError&) {
+    Debug::Log("TheRecordNumber: stored \"" +
+               LogExcerpt(PlayerPrefs::GetString("TheRecordNumber")) +
+               "\" does not convert, read as ten zeros");
+    row.assign(10, 0);
+  }
+  if (row.size() != 10) {
+    Debug::Log("TheRecordNumber: stored row holds " + std::to_string(row.size()) +
+               " flags, read as ten");
+    row.resize(10, 0);
+  }
+  TheRecordNumber = std::move(row);
+}
+
+void GlobalValue::SetTheRecordNumberSlot(int slot, int value) {
+  if (TheRecordNumber->size() < 10) LoadTheRecordNumber();
+  if (slot < 0 || slot >= static_cast<int>(TheRecordNumber->size())) return;
+  TheRecordNumber.get()[slot] = value;
+  PlayerPrefsExtend::SetIntArray("TheRecordNumber", TheRecordNumber.get());
+}
+
+std::string GlobalValue::DateText(Clock::time_point t) {
+  std::time_t tt = Clock::to_time_t(t);
+  std::tm local{};
+  localtime_r(&tt, &local);
+  std::ostringstream out;
+  out << std::put_time(&local, "%Y/%m/%d %H:%M:%S");
+  return out.str();
+}
+
+bool GlobalValue::ParseDate(const std::string& text, Clock::time_point& out) {
+  std::tm local{};
+  std::istringstream in(text);
+  in >> std::get_time(&local, "%Y/%m/%d %H:%M:%S");
+  if (in.fail()) return false;
+  in >> std::ws;
+  if (!in.eof()) return false;
+  local.tm_isdst = -1;
+  std::time_t tt = std::mktime(&local);
+  if (tt == static_cast<std::time_t>(-1)) return false;
+  out = Clock::from_time_t(tt);
+  return true;
+}
+
+namespace {
+void ReadTime(const std::string& key, Static<GlobalValue::Clock::time_point>& value,
+              const std::string& readText, void (*refresh)()) {
+  std::string text = PlayerPrefs::GetString(key, "");
+  if (text.empty()) {
+    value = GlobalValue::Clock::now() - std::chrono::hours(24);
+    refresh();
+    return;
+  }
+  GlobalValue::Clock::time_point parsed;
+  if (!GlobalValue::ParseDate(text, parsed)) {
+    Debug::Log("bug");
+    return;
+  }
+  value = parsed;
+  Debug::Log(readText + GlobalValue::DateText(parsed));
+}
+}  // namespace
+
+void GlobalValue::ReadLastChoujiangTime() {
+  ReadTime("LastChoujiangTime", LastChoujiangTime, "读取上次抽奖时间：", &RefreshLastChoujiangTime);
+}
+
+void GlobalValue::RefreshLastChoujiangTime() {
+  std::string text = DateText(LastChoujiangTime.get());
+  Debug::Log("保存抽奖时间：" + text);
+  PlayerPrefs::SetString("LastChoujiangTime", text);
+}
+
+void GlobalValue::ReadLastAutoOpenChoujiangTime() {
+  ReadTime("LastAutoOpenChoujiangTime", LastAutoOpenChoujiangTime, "读取上次自动打开转盘时间：",
+           &RefreshLastAutoOpenChoujiangTime);
+}
+
+void GlobalValue::RefreshLastAutoOpenChoujiangTime() {
+  PlayerPrefs::SetString("LastAutoOpenChoujiangTime", DateText(LastAutoOpenChoujiangTime.get()));
+}
+
+}  // namespace launcher

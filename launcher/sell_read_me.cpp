@@ -1,7 +1,0 @@
-#include "launcher/sell_read_me.h"
-
-namespace launcher {
-
-GB_DEFINE_CLASS(SellReadMe) {}
-
-}  // namespace launcher

@@ -1,0 +1,18 @@
+#include "launcher/shell/intro_loading.h"
+
+namespace launcher {
+
+GB_DEFINE_CLASS(IntroLoading) {
+  m.Method("LoadAfterWait", &IntroLoading::LoadAfterWait);
+}
+
+void IntroLoading::Start() {
+  StartCoroutine("LoadAfterWait");
+}
+
+Sequence IntroLoading::LoadAfterWait() {
+  co_await WaitForSeconds{3.0f};
+  SceneManager::LoadScene("Splash");
+}
+
+}  // namespace launcher

@@ -1,0 +1,18 @@
+#include "launcher/shell/scene_loader.h"
+
+namespace launcher {
+
+GB_DEFINE_CLASS(SceneLoader) {
+  m.Method("LoadAfterWait", &SceneLoader::LoadAfterWait);
+}
+
+void SceneLoader::Start() {
+  StartCoroutine("LoadAfterWait");
+}
+
+Sequence SceneLoader::LoadAfterWait() {
+  co_await WaitForSeconds{time};
+  SceneManager::LoadScene(sceneToLoad);
+}
+
+}  // namespace launcher

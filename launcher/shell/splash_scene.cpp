@@ -1,0 +1,18 @@
+#include "launcher/shell/splash_scene.h"
+
+namespace launcher {
+
+GB_DEFINE_CLASS(SplashScene) {
+  m.Method("LoadAfterWait", &SplashScene::LoadAfterWait);
+}
+
+void SplashScene::Start() {
+  StartCoroutine("LoadAfterWait");
+}
+
+Sequence SplashScene::LoadAfterWait() {
+  co_await WaitForSeconds{2.0f};
+  SceneManager::LoadScene(sceneToLoad);
+}
+
+}  // namespace launcher
