@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/internal/engine.h"
 #include "engine/engine.h"
 
 namespace gb {

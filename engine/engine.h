@@ -1,11 +1,21 @@
 #pragma once
 
-// Everything game code uses of the engine core.
+// The engine's public surface: what game code includes. This header brings the core (objects,
+// components, time, input, scenes, sequences, messages, preferences, the host bridge, maths); the
+// services have their own public headers, included where they are used:
+//   engine/ui/        canvas, rect transforms, images, texts, buttons, toggles, scroll views, ...
+//   engine/render/    cameras, sprites, textures, render textures, screenshots, placeholder art
+//   engine/physics2d/ colliders, rigid bodies, queries, layer masks
+//   engine/animation/ clips, animator controllers, animators (and their builders)
+//   engine/audio/     clips, sources, the listener
+//   engine/particles/ particle systems
+// Everything under an `internal/` folder (the Engine itself, its schedulers, its modules) is the
+// engine's own; only engine/, app/ and engine/testing/ include it (scripts/check_layers).
 #include "engine/core/application.h"
 #include "engine/core/component.h"
 #include "engine/core/debug_log.h"
-#include "engine/core/engine.h"
 #include "engine/core/event.h"
+#include "engine/core/guard.h"
 #include "engine/core/input.h"
 #include "engine/core/objects.h"
 #include "engine/core/parse.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/engine.h"
+#include "engine/core/internal/engine.h"
 #include "engine/host/simulated_host.h"
 
 namespace gb::app {

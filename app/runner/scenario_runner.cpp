@@ -139,6 +139,10 @@ void ScenarioRunner::Frame() {
   session_.Frame(dt_);
 }
 
+gb::Gestures ScenarioRunner::Gestures() {
+  return gb::Gestures(engine_->input(), [this] { Frame(); });
+}
+
 void ScenarioRunner::Frames(long long n) {
   for (long long i = 0; i < n; ++i) Frame();
 }
@@ -274,10 +278,7 @@ std::optional<Vector2> ScenarioRunner::PointOf(const std::string& object) {
 void ScenarioRunner::Do(const cmd::Tap& c) {
   std::optional<Vector2> point = PointOf(c.object);
   if (!point) return;
-  engine_->input().PointerDown(*point);
-  Frame();
-  engine_->input().PointerUp(*point);
-  Frame();
+  Gestures().Tap(*point);
 }
 
 void ScenarioRunner::Do(const cmd::Drag& c) {
@@ -290,23 +291,12 @@ void ScenarioRunner::Do(const cmd::Drag& c) {
     to = PointOf(std::get<std::string>(c.target));
   }
   if (!to) return;
-  long long steps = std::max(1LL, std::llround(c.duration.value_or(kDefaultDragSeconds) / dt_));
-  engine_->input().PointerDown(*from);
-  Frame();
-  for (long long i = 1; i <= steps; ++i) {
-    float f = static_cast<float>(i) / static_cast<float>(steps);
-    engine_->input().PointerMove(*from + (*to - *from) * f);
-    Frame();
-  }
-  engine_->input().PointerUp(*to);
-  Frame();
+  long long moves = std::llround(c.duration.value_or(kDefaultDragSeconds) / dt_);
+  Gestures().Drag(*from, *to, moves);
 }
 
 void ScenarioRunner::Do(const cmd::KeyBack&) {
-  engine_->input().KeyDown(KeyCode::Escape);
-  Frame();
-  engine_->input().KeyUp(KeyCode::Escape);
-  Frame();
+  Gestures().Back();
 }
 
 void ScenarioRunner::Do(const cmd::Focus& c) {

@@ -10,7 +10,8 @@
 
 #include "app/runner/app_session.h"
 #include "app/scenario/scenario.h"
-#include "engine/core/engine.h"
+#include "engine/core/internal/gestures.h"
+#include "engine/core/internal/engine.h"
 #include "engine/host/simulated_host.h"
 
 namespace gb::app {
@@ -93,6 +94,8 @@ class ScenarioRunner {
   double Now() const;
   void Frame();
   void Frames(long long n);
+  // Taps, drags and the back key on the current app, one runner frame a step.
+  gb::Gestures Gestures();
   // Where a pointer gesture lands on the object; fails the step when it cannot tell.
   std::optional<Vector2> PointOf(const std::string& object);
   bool ActiveObjectOrFail(const std::string& object, SceneObject*& out);

@@ -13,7 +13,7 @@
 
 #include "app/runner/program.h"
 #include "app/scene_list.h"
-#include "engine/core/engine.h"
+#include "engine/core/internal/engine.h"
 #include "engine/testing/test_app.h"
 
 namespace gb::app {

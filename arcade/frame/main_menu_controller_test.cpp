@@ -148,8 +148,7 @@ TEST_F(BoxMenu, TheAudioControllerIsKeptOnceAndTheTickFollowsTheKnifeSetting) {
 
 TEST_F(BoxMenu, TheBackKeyQuits) {
   Open();
-  app->engine().input().KeyDown(KeyCode::Escape);
-  app->Frames(1);
+  app->Back();
   EXPECT_TRUE(app->engine().quitRequested());
 }
 

@@ -47,11 +47,7 @@ struct BackKey : ::testing::Test {
     scenes.Register("Dish", 0, [] { BuildCommon(true); });
     scenes.Register("HomeScene_wok", 1, [] { BuildCommon(false); });
   }
-  static void Press(gb::testing::TestApp& app) {
-    app.engine().input().KeyDown(gb::KeyCode::Escape);
-    app.engine().input().KeyUp(gb::KeyCode::Escape);
-    app.Frames(1);
-  }
+  static void Press(gb::testing::TestApp& app) { app.Back(); }
   static std::vector<std::string>& Stack() {
     return EscapeButtonManager::EscapeButonFunctionStack.get();
   }

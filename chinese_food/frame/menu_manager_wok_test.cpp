@@ -37,7 +37,7 @@ struct DishScene : ::testing::Test {
     ASSERT_EQ(app.ActiveScene(), "NoodlesMakingMachine");
     ASSERT_EQ(Stack(), V{"ButtonHomeClicked"});
   }
-  void Back() { wok_test::BackKey(app); }
+  void Back() { app.Back(); }
   MenuManager_wok& Menus() { return *MenuManager_wok::Instance.get(); }
 };
 
@@ -73,7 +73,7 @@ TEST_F(DishScene, NoAfterTheHomeButtonOrTheBackKeyLeavesOneHomeEntry) {
 }
 
 TEST_F(DishScene, PopUpsBlockInputWhileTheirAnimationsRun) {
-  gb::SceneObject* pause = gb::Engine::current()->Find("Canvas")->FindChild("PopUps/PopUpPause");
+  gb::SceneObject* pause = gb::SceneObject::Find("Canvas")->FindChild("PopUps/PopUpPause");
   Menus().ShowPopUpMenu(pause);
   EXPECT_TRUE(Blocked());
   EXPECT_EQ(MenuManager_wok::activeMenu.get(), "PopUpPause");
@@ -89,7 +89,7 @@ TEST_F(DishScene, PopUpsBlockInputWhileTheirAnimationsRun) {
 }
 
 TEST_F(DishScene, ThePausePopUpPushesNothingAndItsCloseTakesTheSceneEntry) {
-  gb::SceneObject* pause = gb::Engine::current()->Find("Canvas")->FindChild("PopUps/PopUpPause");
+  gb::SceneObject* pause = gb::SceneObject::Find("Canvas")->FindChild("PopUps/PopUpPause");
   Menus().ShowPopUpMenu(pause);
   EXPECT_EQ(Stack(), V{"ButtonHomeClicked"});
   Menus().ClosePopUpMenu(pause);
@@ -118,7 +118,7 @@ TEST_F(DishScene, TheMessagePopUpIsClosedByTheBackKeyThroughItsOwnEntry) {
 
 TEST_F(DishScene, AStaleCloseEntryNoLongerKillsTheBackKey) {
   gb::SceneObject* message =
-      gb::Engine::current()->Find("Canvas")->FindChild("PopUps/PopUpMessage");
+      gb::SceneObject::Find("Canvas")->FindChild("PopUps/PopUpMessage");
   Menus().ShowPopUpMenu(message);
   message->SetActive(false);  // gone without its close
   app.Run(0.5f);

@@ -2,48 +2,38 @@
 
 #include "chinese_food/testing/tools_fixture.h"
 
-using namespace gb;
+namespace wok::testing {
 
-void Finger::Frames(int n) {
-  for (int i = 0; i < n; ++i) Engine::current()->Frame(dt_);
-}
-
-void Finger::DownScreen(Vector2 screen) {
+void Finger::DownScreen(gb::Vector2 screen) {
   at_ = screen;
-  Engine::current()->input().PointerDown(screen);
-  Frames(1);
+  app->gestures().Down(screen);
 }
 
-void Finger::Down(Vector3 world) {
+void Finger::Down(gb::Vector3 world) {
   DownScreen(ToolsFixture::ScreenOf(world));
 }
 
-void Finger::MoveScreen(Vector2 screen, int steps) {
-  Vector2 from = at_;
-  for (int i = 1; i <= steps; ++i) {
-    float t = static_cast<float>(i) / static_cast<float>(steps);
-    at_ = Vector2(from.x + (screen.x - from.x) * t, from.y + (screen.y - from.y) * t);
-    Engine::current()->input().PointerMove(at_);
-    Frames(1);
-  }
+void Finger::MoveScreen(gb::Vector2 screen, int steps) {
+  at_ = app->gestures().MoveAlong(at_, screen, steps);
 }
 
-void Finger::MoveTo(Vector3 world, int steps) {
+void Finger::MoveTo(gb::Vector3 world, int steps) {
   MoveScreen(ToolsFixture::ScreenOf(world), steps);
 }
 
 void Finger::Up() {
-  Engine::current()->input().PointerUp(at_);
-  Frames(1);
+  app->gestures().Up(at_);
 }
 
-void Finger::Drag(Vector3 from, Vector3 to, int steps) {
+void Finger::Drag(gb::Vector3 from, gb::Vector3 to, int steps) {
   Down(from);
   MoveTo(to, steps);
   Up();
 }
 
-void Finger::Tap(Vector3 world) {
+void Finger::Tap(gb::Vector3 world) {
   Down(world);
   Up();
 }
+
+}  // namespace wok::testing

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "engine/testing/test_app.h"
 
-// Drives the engine's pointer input between frames, in world coordinates of the main camera.
+namespace wok::testing {
+
+// The engine's gestures in world coordinates of the main camera, on the app it is attached to.
 class Finger {
  public:
-  explicit Finger(float dt = 1.0f / 60.0f) : dt_(dt) {}
+  gb::testing::TestApp* app = nullptr;
 
   void Down(gb::Vector3 world);
   // Moves in `steps` frames along a straight line.
@@ -17,10 +20,11 @@ class Finger {
   void Tap(gb::Vector3 world);
   void DownScreen(gb::Vector2 screen);
   void MoveScreen(gb::Vector2 screen, int steps = 10);
-  void Frames(int n);
+  void Frames(int n) { app->Frames(n); }
   gb::Vector2 screen() const { return at_; }
 
  private:
-  float dt_;
   gb::Vector2 at_;
 };
+
+}  // namespace wok::testing

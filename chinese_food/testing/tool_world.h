@@ -18,7 +18,7 @@ class ToolWorld {
  public:
   gb::SceneRegistry scenes;
   std::unique_ptr<gb::testing::TestApp> app;
-  Finger finger;
+  wok::testing::Finger finger;
 
   // Builds the scene "ToolsTest" with the camera, the drag holder and what `build` adds, starts
   // the app and lets the tools take their start values (0.1 s).
@@ -30,6 +30,7 @@ class ToolWorld {
       if (build) build();
     });
     app = std::make_unique<gb::testing::TestApp>(&scenes);
+    finger.app = app.get();
     app->Start();
     app->Frames(10);
   }

@@ -34,20 +34,7 @@ inline gb::SceneRegistry& Scenes() {
 
 // Presses and releases the pointer on the object's centre, one frame each.
 inline bool Tap(gb::testing::TestApp& app, const std::string& path) {
-  gb::SceneObject* o = gb::SceneObject::Find(path);
-  gb::Vector2 p;
-  if (!o || !app.engine().ScreenPointOf(*o, p)) return false;
-  app.engine().input().PointerDown(p);
-  app.Frames(1);
-  app.engine().input().PointerUp(p);
-  app.Frames(1);
-  return true;
-}
-
-inline void BackKey(gb::testing::TestApp& app) {
-  app.engine().input().KeyDown(gb::KeyCode::Escape);
-  app.engine().input().KeyUp(gb::KeyCode::Escape);
-  app.Frames(1);
+  return app.Tap(path);
 }
 
 // The scenes activated so far, from the trace.

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/animation/animation_module.h"
+#include "engine/animation/internal/animation_module.h"
 #include "engine/animation/animation_pose.h"
-#include "engine/core/engine.h"
+#include "engine/core/internal/engine.h"
 
 namespace gb {
 

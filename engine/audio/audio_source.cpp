@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/audio/audio_listener.h"
-#include "engine/audio/audio_module.h"
-#include "engine/core/engine.h"
+#include "engine/audio/internal/audio_module.h"
+#include "engine/core/internal/engine.h"
 
 namespace gb {
 

@@ -1,6 +1,6 @@
 #include "engine/core/application.h"
 
-#include "engine/core/engine.h"
+#include "engine/core/internal/engine.h"
 #include "engine/core/screen.h"
 
 namespace gb {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/engine.h"
+#include "engine/core/internal/engine.h"
 #include "engine/engine.h"
 #include "engine/testing/test_app.h"
 

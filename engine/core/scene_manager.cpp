@@ -1,6 +1,6 @@
 #include "engine/core/scene_manager.h"
 
-#include "engine/core/engine.h"
+#include "engine/core/internal/engine.h"
 
 namespace gb {
 

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/component.h"
-#include "engine/core/engine.h"
+#include "engine/core/internal/engine.h"
 
 namespace gb {
 

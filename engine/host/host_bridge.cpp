@@ -1,6 +1,6 @@
 #include "engine/host/host_bridge.h"
 
-#include "engine/core/engine.h"
+#include "engine/core/internal/engine.h"
 
 namespace gb {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/engine.h"
-#include "engine/particles/particle_module.h"
+#include "engine/core/internal/engine.h"
+#include "engine/particles/internal/particle_module.h"
 
 namespace gb {
 

@@ -1,7 +1,7 @@
 #include "engine/physics2d/collider2d.h"
 
-#include "engine/core/engine.h"
-#include "engine/physics2d/physics2d_module.h"
+#include "engine/core/internal/engine.h"
+#include "engine/physics2d/internal/physics2d_module.h"
 #include "engine/physics2d/rigidbody2d.h"
 
 namespace gb {

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/core/engine.h"
-#include "engine/physics2d/physics2d_module.h"
+#include "engine/core/internal/engine.h"
+#include "engine/physics2d/internal/physics2d_module.h"
 
 namespace gb {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/engine.h"
-#include "engine/physics2d/physics2d_module.h"
+#include "engine/core/internal/engine.h"
+#include "engine/physics2d/internal/physics2d_module.h"
 
 namespace gb {
 

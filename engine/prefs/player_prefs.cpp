@@ -1,6 +1,6 @@
 #include "engine/prefs/player_prefs.h"
 
-#include "engine/core/engine.h"
+#include "engine/core/internal/engine.h"
 
 namespace gb {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/engine.h"
+#include "engine/core/internal/engine.h"
 #include "engine/core/screen.h"
 #include "engine/math/mathf.h"
 #include "engine/render/software_renderer.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/core/engine.h"
+#include "engine/core/internal/engine.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/painter.h"
-#include "engine/render/render_module.h"
+#include "engine/render/internal/render_module.h"
 #include "engine/render/render_pass_registry.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"

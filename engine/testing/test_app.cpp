@@ -54,6 +54,22 @@ void TestApp::Run(float seconds) {
   Frames(n);
 }
 
+Gestures TestApp::gestures() {
+  return Gestures(engine_->input(), [this] { Frames(1); });
+}
+
+bool TestApp::Tap(const std::string& nameOrPath) {
+  SceneObject* o = engine_->Find(nameOrPath);
+  Vector2 at;
+  if (!o || !engine_->ScreenPointOf(*o, at)) return false;
+  gestures().Tap(at);
+  return true;
+}
+
+void TestApp::Back() {
+  gestures().Back();
+}
+
 void TestApp::Restart() {
   engine_->Quit();
   Create();

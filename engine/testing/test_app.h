@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/engine.h"
+#include "engine/core/internal/engine.h"
+#include "engine/core/internal/gestures.h"
 #include "engine/host/simulated_host.h"
 
 namespace gb::testing {
@@ -35,6 +36,14 @@ class TestApp {
   void Restart();
   // Simulated crash: the engine goes away without saving.
   void Kill();
+
+  // A player's taps, drags and back key on this app, one frame of `dt` a step.
+  Gestures gestures();
+  // Down and up on the screen point of the active object with that name or path; false (and no
+  // input) when there is no such object or it has no screen point.
+  bool Tap(const std::string& nameOrPath);
+  // The back key: down, one frame, up, one frame.
+  void Back();
 
   bool Logged(std::string_view text) const { return engine_->log().Contains(text); }
   int LogCount(std::string_view text) const { return engine_->log().Count(text); }

@@ -74,10 +74,7 @@ inline Vector2 ScreenPointOf(TestApp& app, SceneObject* o) {
 
 // Down in one frame, up in the next.
 inline void Tap(TestApp& app, Vector2 at, int pointerId = 0) {
-  app.engine().input().PointerDown(at, pointerId);
-  app.Frames(1);
-  app.engine().input().PointerUp(at, pointerId);
-  app.Frames(1);
+  app.gestures().Tap(at, pointerId);
 }
 
 }  // namespace gb::testing

@@ -10,7 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/event_handlers.h"
-#include "engine/ui/event_system_module.h"
+#include "engine/ui/internal/event_system_module.h"
 #include "engine/ui/pointer_event_data.h"
 #include "engine/ui/rect_transform_utility.h"
 

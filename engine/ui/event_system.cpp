@@ -1,7 +1,7 @@
 #include "engine/ui/event_system.h"
 
-#include "engine/core/engine.h"
-#include "engine/ui/event_system_module.h"
+#include "engine/core/internal/engine.h"
+#include "engine/ui/internal/event_system_module.h"
 
 namespace gb {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/core/engine.h"
+#include "engine/core/guard.h"
 #include "engine/core/scene_object.h"
 
 namespace gb {
@@ -22,15 +22,10 @@ class ExecuteEvents {
       Component* c = target->GetComponentAt(i);
       if (c && c->alive() && c->enabled() && dynamic_cast<H*>(c)) handlers.push_back(c);
     }
-    Engine* engine = Engine::current();
     for (Component* c : handlers) {
       if (!c->alive() || !c->isActiveAndEnabled()) continue;
       H* h = dynamic_cast<H*>(c);
-      if (engine) {
-        engine->Guard(c, "pointer event", [&] { (h->*method)(eventData); });
-      } else {
-        (h->*method)(eventData);
-      }
+      RunGuarded(c, "pointer event", [&] { (h->*method)(eventData); });
     }
     return !handlers.empty();
   }

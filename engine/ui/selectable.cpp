@@ -1,7 +1,7 @@
 #include "engine/ui/selectable.h"
 
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/event_system_module.h"
+#include "engine/ui/internal/event_system_module.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/pointer_event_data.h"
 

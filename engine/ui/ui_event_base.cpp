@@ -1,7 +1,7 @@
 #include "engine/ui/ui_event_base.h"
 
 #include "engine/core/component.h"
-#include "engine/core/engine.h"
+#include "engine/core/internal/engine.h"
 
 namespace gb {
 

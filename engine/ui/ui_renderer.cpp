@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "engine/core/engine.h"
+#include "engine/core/internal/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/painter.h"
 #include "engine/render/render_pass_registry.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/event_system_module.h"
+#include "engine/ui/internal/event_system_module.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_mask_2d.h"

@@ -1,4 +1,4 @@
-#include "engine/audio/audio_module.h"
+#include "engine/audio/internal/audio_module.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/ui/event_system_module.h"
+#include "engine/ui/internal/event_system_module.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <set>
 #include <vector>
 
-#include "engine/core/engine_module.h"
+#include "engine/core/internal/engine_module.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/pointer_event_data.h"

@@ -1,4 +1,4 @@
-#include "engine/core/delayed_calls.h"
+#include "engine/core/internal/delayed_calls.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/engine_module.h"
+#include "engine/core/internal/engine_module.h"
 #include "engine/core/ref.h"
 #include "engine/math/vector2.h"
 #include "engine/physics2d/shape2d.h"

@@ -1,12 +1,12 @@
-#include "engine/core/engine_modules.h"
+#include "engine/core/internal/engine_modules.h"
 
-#include "engine/animation/animation_module.h"
-#include "engine/audio/audio_module.h"
-#include "engine/particles/particle_module.h"
-#include "engine/physics2d/physics2d_module.h"
-#include "engine/render/render_module.h"
+#include "engine/animation/internal/animation_module.h"
+#include "engine/audio/internal/audio_module.h"
+#include "engine/particles/internal/particle_module.h"
+#include "engine/physics2d/internal/physics2d_module.h"
+#include "engine/render/internal/render_module.h"
 #include "engine/render/render_pass_registry.h"
-#include "engine/ui/event_system_module.h"
+#include "engine/ui/internal/event_system_module.h"
 #include "engine/ui/ui_renderer.h"
 
 namespace gb {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/engine_module.h"
+#include "engine/core/internal/engine_module.h"
 
 namespace gb {
 

@@ -1,4 +1,4 @@
-#include "engine/render/render_module.h"
+#include "engine/render/internal/render_module.h"
 
 #include "engine/physics2d/collider2d.h"
 

@@ -1,10 +1,10 @@
-#include "engine/core/engine.h"
+#include "engine/core/internal/engine.h"
 
 #include <algorithm>
 #include <filesystem>
 
 #include "engine/core/clone_context.h"
-#include "engine/core/engine_modules.h"
+#include "engine/core/internal/engine_modules.h"
 #include "engine/core/static_value.h"
 
 namespace gb {

@@ -1,10 +1,10 @@
-#include "engine/core/sequence_scheduler.h"
+#include "engine/core/internal/sequence_scheduler.h"
 
 #include <algorithm>
 #include <utility>
 
 #include "engine/core/component.h"
-#include "engine/core/engine.h"
+#include "engine/core/internal/engine.h"
 
 namespace gb {
 

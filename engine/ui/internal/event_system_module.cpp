@@ -1,10 +1,10 @@
-#include "engine/ui/event_system_module.h"
+#include "engine/ui/internal/event_system_module.h"
 
 #include <algorithm>
 #include <cmath>
 #include <set>
 
-#include "engine/core/engine.h"
+#include "engine/core/internal/engine.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"

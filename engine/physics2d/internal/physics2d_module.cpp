@@ -1,10 +1,10 @@
-#include "engine/physics2d/physics2d_module.h"
+#include "engine/physics2d/internal/physics2d_module.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
-#include "engine/core/engine.h"
+#include "engine/core/internal/engine.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/physics2d/collision2d.h"
 #include "engine/physics2d/physics2d.h"

@@ -1,4 +1,4 @@
-#include "engine/animation/animation_module.h"
+#include "engine/animation/internal/animation_module.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/particles/particle_module.h"
+#include "engine/particles/internal/particle_module.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/engine_module.h"
+#include "engine/core/internal/engine_module.h"
 #include "engine/core/ref.h"
 
 namespace gb {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/core/engine_module.h"
+#include "engine/core/internal/engine_module.h"
 #include "engine/render/render_texture.h"
 
 namespace gb {

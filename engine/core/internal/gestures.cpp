@@ -1,0 +1,47 @@
+#include "engine/core/internal/gestures.h"
+
+#include <algorithm>
+
+namespace gb {
+
+void Gestures::Down(Vector2 at, int pointerId) {
+  input_.PointerDown(at, pointerId);
+  frame_();
+}
+
+Vector2 Gestures::MoveAlong(Vector2 from, Vector2 to, long long moves, int pointerId) {
+  moves = std::max(1LL, moves);
+  Vector2 at = from;
+  for (long long i = 1; i <= moves; ++i) {
+    float f = static_cast<float>(i) / static_cast<float>(moves);
+    at = from + (to - from) * f;
+    input_.PointerMove(at, pointerId);
+    frame_();
+  }
+  return at;
+}
+
+void Gestures::Up(Vector2 at, int pointerId) {
+  input_.PointerUp(at, pointerId);
+  frame_();
+}
+
+void Gestures::Tap(Vector2 at, int pointerId) {
+  Down(at, pointerId);
+  Up(at, pointerId);
+}
+
+void Gestures::Drag(Vector2 from, Vector2 to, long long moves, int pointerId) {
+  Down(from, pointerId);
+  MoveAlong(from, to, moves, pointerId);
+  Up(to, pointerId);
+}
+
+void Gestures::Back() {
+  input_.KeyDown(KeyCode::Escape);
+  frame_();
+  input_.KeyUp(KeyCode::Escape);
+  frame_();
+}
+
+}  // namespace gb
