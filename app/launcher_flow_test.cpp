@@ -19,11 +19,13 @@
 #include "launcher/testing/launcher_test_support.h"
 
 namespace launcher {
+
+using namespace gb;
 namespace {
 
-using test::Active;
-using test::HostCalls;
-using test::HostCallsSince;
+using testing::Active;
+using testing::HostCalls;
+using testing::HostCallsSince;
 
 // The shipped build's scenes.
 const SceneRegistry* GameScenes() {

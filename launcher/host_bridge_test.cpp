@@ -29,10 +29,12 @@
 #include "pizza/frame/game_menager_crust.h"
 
 namespace launcher {
+
+using namespace gb;
 namespace {
 
-using test::HostCalls;
-using test::HostCallsSince;
+using testing::HostCalls;
+using testing::HostCallsSince;
 
 // Counts what reaches the main camera besides the bridge.
 class CameraProbe : public Component {
@@ -259,7 +261,7 @@ void Router22(SceneObject*) {
   SceneObject::Create("AdsManager_wok")->AddComponent<AdsManager_wok>();
 }
 void WatchVideo(SceneObject*) {
-  SceneObject::Create("WatchVideo")->AddComponent<WatchVideoPopUp>();
+  SceneObject::Create("WatchVideo")->AddComponent<wok::WatchVideoPopUp>();
 }
 void Router12(SceneObject*) {
   SceneObject::Create("AdsManager_chef")->AddComponent<AdsManager_chef>();
@@ -475,8 +477,8 @@ TEST(HostBridge, VideoRewardTable) {
                   c.build ? std::function<void(SceneObject*)>(c.build) : nullptr);
     PlayerPrefs::DeleteKey("Coin");
     // The Chinese-food game asks through its watch-video component, which remembers who asked.
-    if (c.number == 22 && WatchVideoPopUp::instance.get())
-      WatchVideoPopUp::instance.get()->ShowPopUpWatchVideo();
+    if (c.number == 22 && wok::WatchVideoPopUp::instance.get())
+      wok::WatchVideoPopUp::instance.get()->ShowPopUpWatchVideo();
     else if (c.number != 99)
       run.Call("CallVideo", c.number);
     run.app->engine().log().Clear();

@@ -14,6 +14,8 @@
 #include "pizza/frame/game_menager_crust.h"
 
 namespace launcher {
+
+using namespace gb;
 namespace {
 
 class ButtonsProbe : public Component {
@@ -131,7 +133,7 @@ TEST_F(RouterTest, AnUnavailableVideoClearsTheFlagsAndTellsTheScene) {
   scenes.Register("First", 0, [] {
     Camera()->AddComponent<ButtonsProbe>();
     SceneObject::Create("r")->AddComponent<AdsManager_wok>();
-    auto* popUp = SceneObject::Create("WatchVideo")->AddComponent<WatchVideoPopUp>();
+    auto* popUp = SceneObject::Create("WatchVideo")->AddComponent<wok::WatchVideoPopUp>();
     popUp->MenuItemName = "Picker/Item3";
     SceneObject::Create("Canvas");  // no pop-up manager on it: the message is skipped
   });
@@ -144,7 +146,7 @@ TEST_F(RouterTest, AnUnavailableVideoClearsTheFlagsAndTellsTheScene) {
   EXPECT_TRUE(app->Logged("VIDEO IS NOT READY"));
   EXPECT_EQ(camera()->GetComponent<ButtonsProbe>()->count, 1);
   // The watch-video component forgot who asked.
-  EXPECT_EQ(WatchVideoPopUp::instance.get()->MenuItemName, "");
+  EXPECT_EQ(wok::WatchVideoPopUp::instance.get()->MenuItemName, "");
   EXPECT_FALSE(app->Logged("Exception"));
 }
 

@@ -16,6 +16,8 @@
 #include "pizza/frame/sound_manager_crust.h"
 
 namespace launcher {
+
+using namespace gb;
 namespace {
 
 using kitchen::SoundManager_chef;
@@ -35,7 +37,7 @@ void BuildService(Game g) {
     s->buttonClick = SceneKit::Sound(o, "buttonClick", 0.2f);
     s->gameplayMusic = SceneKit::Sound(o, "gameplayMusic", 60, true);
   } else if (g == Game::Wok) {
-    BuildSoundManagerObject();
+    wok::BuildSoundManagerObject();
   } else {
     SceneObject* o = SceneObject::Create("SoundManager_chef");
     auto* s = o->AddComponent<SoundManager_chef>();
@@ -87,20 +89,20 @@ struct Toggles : ::testing::Test {
   }
   int soundOn() {
     return game == Game::Pizza ? SoundManager_crust::soundOn.get()
-           : game == Game::Wok ? SoundManager_wok::soundOn.get()
+           : game == Game::Wok ? wok::SoundManager_wok::soundOn.get()
                                : SoundManager_chef::soundOn.get();
   }
   int musicOn() {
     return game == Game::Pizza ? SoundManager_crust::musicOn.get()
-           : game == Game::Wok ? SoundManager_wok::musicOn.get()
+           : game == Game::Wok ? wok::SoundManager_wok::musicOn.get()
                                : SoundManager_chef::musicOn.get();
   }
   void SetStatics(int sound, int music) {
     SoundManager_crust::soundOn = sound;
-    SoundManager_wok::soundOn = sound;
+    wok::SoundManager_wok::soundOn = sound;
     SoundManager_chef::soundOn = sound;
     SoundManager_crust::musicOn = music;
-    SoundManager_wok::musicOn = music;
+    wok::SoundManager_wok::musicOn = music;
     SoundManager_chef::musicOn = music;
   }
   void Press(const char* method) {

@@ -5,6 +5,8 @@
 
 namespace arcade {
 
+using namespace gb;
+
 GB_DEFINE_CLASS(AudioController) {
   m.Method("PlayBgm", &AudioController::PlayBgm);
   m.Method("PlayBgm4", &AudioController::PlayBgm4);

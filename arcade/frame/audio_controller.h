@@ -7,37 +7,36 @@
 #include "engine/engine.h"
 
 namespace arcade {
-using namespace gb;
 
 // The arcade box's audio singleton on the kept object "AudioController": every box game plays
 // its sounds through it, and the box music switch (`GlobalValue::AllSoundPlay`) mutes by volume.
-class AudioController : public Component {
-  GB_CLASS(AudioController, Component)
+class AudioController : public gb::Component {
+  GB_CLASS(AudioController, gb::Component)
  public:
-  static inline Static<Ref<AudioController>> instance;
+  static inline gb::Static<gb::Ref<AudioController>> instance;
 
-  Ref<AudioSource> audioSource;
-  std::shared_ptr<AudioClip> BackgroundMusic;
-  std::vector<std::shared_ptr<AudioClip>> ComboClip;
-  std::vector<std::shared_ptr<AudioClip>> ClickBoxClip;
-  std::shared_ptr<AudioClip> StartClip;
-  std::shared_ptr<AudioClip> IconClip;
-  std::shared_ptr<AudioClip> FailClip;
+  gb::Ref<gb::AudioSource> audioSource;
+  std::shared_ptr<gb::AudioClip> BackgroundMusic;
+  std::vector<std::shared_ptr<gb::AudioClip>> ComboClip;
+  std::vector<std::shared_ptr<gb::AudioClip>> ClickBoxClip;
+  std::shared_ptr<gb::AudioClip> StartClip;
+  std::shared_ptr<gb::AudioClip> IconClip;
+  std::shared_ptr<gb::AudioClip> FailClip;
   float timer = 0;
-  std::shared_ptr<AudioClip> btnSfx;
-  std::shared_ptr<AudioClip> timeSfx;
+  std::shared_ptr<gb::AudioClip> btnSfx;
+  std::shared_ptr<gb::AudioClip> timeSfx;
   bool isSound = true;
-  Ref<AudioSource> inGamePlaySound;
-  Ref<AudioSource> collectableSound;
-  Ref<AudioSource> menuMusic;
-  Ref<AudioSource> lineIncreaseSound;
-  Ref<AudioSource> playerfall;
-  Ref<AudioSource> midPointSound;
-  std::shared_ptr<AudioClip> bgm4;
-  std::vector<std::shared_ptr<AudioClip>> _Sound;
-  Ref<AudioSource> dropSound;
-  Ref<AudioSource> wrongDropSound;
-  Ref<AudioSource> game5Bgm;
+  gb::Ref<gb::AudioSource> inGamePlaySound;
+  gb::Ref<gb::AudioSource> collectableSound;
+  gb::Ref<gb::AudioSource> menuMusic;
+  gb::Ref<gb::AudioSource> lineIncreaseSound;
+  gb::Ref<gb::AudioSource> playerfall;
+  gb::Ref<gb::AudioSource> midPointSound;
+  std::shared_ptr<gb::AudioClip> bgm4;
+  std::vector<std::shared_ptr<gb::AudioClip>> _Sound;
+  gb::Ref<gb::AudioSource> dropSound;
+  gb::Ref<gb::AudioSource> wrongDropSound;
+  gb::Ref<gb::AudioSource> game5Bgm;
 
   void Start() override;
   void Update() override;
@@ -50,7 +49,7 @@ class AudioController : public Component {
   void PlayIcon();
   void PlayStart();
   void PlayFail();
-  void PlaySingle(std::shared_ptr<AudioClip> clip, float vol);
+  void PlaySingle(std::shared_ptr<gb::AudioClip> clip, float vol);
   void PlaybtnSfx();
   void playVibrate();
   void PlayTimerSound();
@@ -67,9 +66,9 @@ class AudioController : public Component {
 
  private:
   // The audio source of the object "Main Camera", when it has one.
-  static AudioSource* CameraSource();
-  void OneShot(const std::shared_ptr<AudioClip>& clip, float volume = 1);
-  void PlayIfSound(const Ref<AudioSource>& source);
+  static gb::AudioSource* CameraSource();
+  void OneShot(const std::shared_ptr<gb::AudioClip>& clip, float volume = 1);
+  void PlayIfSound(const gb::Ref<gb::AudioSource>& source);
 };
 
 }  // namespace arcade

@@ -6,6 +6,8 @@
 
 namespace arcade {
 
+using namespace gb;
+
 using launcher::GlobalValue;
 
 GB_DEFINE_CLASS(MainMenuController) {

@@ -5,26 +5,25 @@
 #include "engine/ui/text.h"
 
 namespace arcade {
-using namespace gb;
 
 // The arcade box menu ("MainMenu"), on its "Main Camera" beside the box's bridge.
-class MainMenuController : public Component {
-  GB_CLASS(MainMenuController, Component)
+class MainMenuController : public gb::Component {
+  GB_CLASS(MainMenuController, gb::Component)
  public:
-  Ref<SceneObject> MenuPanel;
+  gb::Ref<gb::SceneObject> MenuPanel;
   // The box's host bridge ("Service_hop" on the same camera), reached by named messages.
-  Ref<Component> service;
-  Ref<Button> Game1Btn;
-  Ref<Button> Game2Btn;
-  Ref<Button> Game3Btn;
-  Ref<Button> Game4Btn;
-  Ref<Button> Game5Btn;
+  gb::Ref<gb::Component> service;
+  gb::Ref<gb::Button> Game1Btn;
+  gb::Ref<gb::Button> Game2Btn;
+  gb::Ref<gb::Button> Game3Btn;
+  gb::Ref<gb::Button> Game4Btn;
+  gb::Ref<gb::Button> Game5Btn;
   // Lock picture over the pole-bridge entry.
-  Ref<SceneObject> Game3Lock;
+  gb::Ref<gb::SceneObject> Game3Lock;
   // The music switch as shown while music is on, and while it is off.
-  Ref<Button> MusicBtn;
-  Ref<Button> MusicBtn0;
-  Ref<Text> CoinShowText;
+  gb::Ref<gb::Button> MusicBtn;
+  gb::Ref<gb::Button> MusicBtn0;
+  gb::Ref<gb::Text> CoinShowText;
   int _Coin = 0;
 
   void Start() override;

@@ -12,6 +12,8 @@
 #include "launcher/core/global_value.h"
 
 namespace arcade {
+
+using namespace gb;
 namespace {
 
 using launcher::GlobalValue;

@@ -2,6 +2,8 @@
 
 namespace arcade {
 
+using namespace gb;
+
 GB_DEFINE_CLASS(Player) {
   m.Method("Relife", &Player::Relife);
   m.Method("RelifeCanIput", &Player::RelifeCanIput);

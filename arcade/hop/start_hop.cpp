@@ -4,6 +4,8 @@
 
 namespace arcade {
 
+using namespace gb;
+
 GB_DEFINE_CLASS(StartHop) {
   m.Method("StartGame", &StartHop::StartGame);
   m.Method("Back", &StartHop::Back);

@@ -3,16 +3,15 @@
 #include "engine/engine.h"
 
 namespace arcade {
-using namespace gb;
 
 class AudioController;
 
 // The block-hopping game's title screen ("StartHop").
-class StartHop : public Component {
-  GB_CLASS(StartHop, Component)
+class StartHop : public gb::Component {
+  GB_CLASS(StartHop, gb::Component)
  public:
-  Ref<AudioController> audioController;
-  Ref<Component> service;  // the box's host bridge, "Service_hop"
+  gb::Ref<AudioController> audioController;
+  gb::Ref<gb::Component> service;  // the box's host bridge, "Service_hop"
 
   void Start() override;
   void StartGame();

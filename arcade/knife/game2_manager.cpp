@@ -4,6 +4,8 @@
 
 namespace arcade {
 
+using namespace gb;
+
 bool Game2Manager::Sound() {
   return gb::PlayerPrefs::GetInt("GameSound", 1) == 1;
 }

@@ -4,6 +4,8 @@
 
 namespace arcade {
 
+using namespace gb;
+
 GB_DEFINE_CLASS(GamePlayManager) {
   m.Method("ContinuePlay", &GamePlayManager::ContinuePlay);
   m.Method("AdShowSucessfully", &GamePlayManager::AdShowSucessfully);

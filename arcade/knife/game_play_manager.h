@@ -3,19 +3,18 @@
 #include "engine/engine.h"
 
 namespace arcade {
-using namespace gb;
 
 // The knife game's play controller on the object "GamePlayManager". This first version holds
 // the continue that a watched video (or a coin payment) grants.
-class GamePlayManager : public Component {
-  GB_CLASS(GamePlayManager, Component)
+class GamePlayManager : public gb::Component {
+  GB_CLASS(GamePlayManager, gb::Component)
  public:
   bool usedAdContinue = false;
   bool doneWatchingAd = false;
   bool isGameOver = false;
   int totalSpawnKnife = 0;
   // The continue offer panel.
-  Ref<SceneObject> adsShowView;
+  gb::Ref<gb::SceneObject> adsShowView;
 
   // Grants the continue: the offer closes, one knife comes back and the run goes on.
   void ContinuePlay();

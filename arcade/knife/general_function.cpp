@@ -4,6 +4,8 @@
 
 namespace arcade {
 
+using namespace gb;
+
 GB_DEFINE_CLASS(GeneralFunction) {
   m.Method("UpdateApple", &GeneralFunction::UpdateApple);
 }

@@ -4,17 +4,16 @@
 #include "engine/ui/text.h"
 
 namespace arcade {
-using namespace gb;
 
 // The knife game's label holder on the object "GeneralFunction"; `intance` refers to it while
 // it exists.
-class GeneralFunction : public Component {
-  GB_CLASS(GeneralFunction, Component)
+class GeneralFunction : public gb::Component {
+  GB_CLASS(GeneralFunction, gb::Component)
  public:
-  static inline Static<Ref<GeneralFunction>> intance;
+  static inline gb::Static<gb::Ref<GeneralFunction>> intance;
 
   // The apple balance.
-  Ref<Text> appleLbl;
+  gb::Ref<gb::Text> appleLbl;
 
   void Awake() override;
   void OnDestroy() override;

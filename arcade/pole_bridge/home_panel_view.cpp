@@ -2,6 +2,8 @@
 
 namespace arcade {
 
+using namespace gb;
+
 GB_DEFINE_CLASS(HomePanelView) {}
 
 }  // namespace arcade

@@ -2,6 +2,8 @@
 
 namespace arcade {
 
+using namespace gb;
+
 void RegisterScenes(gb::SceneRegistry& scenes) {
   scenes.Register("MainMenu", 90, &BuildMainMenu);
   scenes.Register("StartHop", 91, &BuildStartHop);

@@ -16,6 +16,8 @@
 
 namespace arcade {
 
+using namespace gb;
+
 namespace {
 
 using launcher::SceneKit;

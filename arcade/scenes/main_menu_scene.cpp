@@ -11,6 +11,8 @@
 
 namespace arcade {
 
+using namespace gb;
+
 void BuildMainMenu() {
   using launcher::SceneKit;
   // The audio controller starts before the menu, so that the menu shows the music switch as

@@ -2,6 +2,8 @@
 
 namespace arcade {
 
+using namespace gb;
+
 GB_DEFINE_CLASS(PlayerMovment) {
   m.Method("_UpdateCoin", &PlayerMovment::_UpdateCoin);
   m.Method("_Continue", &PlayerMovment::_Continue);

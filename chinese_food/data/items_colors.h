@@ -4,7 +4,11 @@
 
 #include "engine/engine.h"
 
+namespace wok {
+
 // A colour list shared by the colour pages of the pickers and the dish scenes.
 struct ItemsColors {
   std::vector<gb::Color> colors;
 };
+
+}  // namespace wok

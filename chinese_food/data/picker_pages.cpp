@@ -7,6 +7,8 @@
 
 using namespace gb;
 
+namespace wok {
+
 namespace {
 
 std::shared_ptr<ItemsColors> MakeColors(const std::string& name) {
@@ -82,3 +84,5 @@ std::shared_ptr<ItemsColors> PickerPages::Colors(const std::string& name) {
   if (c) cache[name] = c;
   return c;
 }
+
+}  // namespace wok

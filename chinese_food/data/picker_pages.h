@@ -6,6 +6,8 @@
 #include "chinese_food/data/items_colors.h"
 #include "chinese_food/data/scroll_menu_group.h"
 
+namespace wok {
+
 // The picker pages and colour lists as data assets: one shared copy per name for the app run
 // (a fresh app starts from the editor values again).
 class PickerPages {
@@ -16,3 +18,5 @@ class PickerPages {
   static std::shared_ptr<ScrollMenuGroup> Page(const std::string& name);
   static std::shared_ptr<ItemsColors> Colors(const std::string& name);
 };
+
+}  // namespace wok

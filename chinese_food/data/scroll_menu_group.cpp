@@ -2,6 +2,8 @@
 
 #include "launcher/core/global_value.h"
 
+namespace wok {
+
 int ScrollMenuGroup::ItemCount() const {
   if (bChangeImage) return static_cast<int>(MenuGroupSprites.size());
   if (bChangeColor && itemColors) return static_cast<int>(itemColors->colors.size());
@@ -36,3 +38,5 @@ std::string ScrollMenuGroup::UnlockString() const {
 void ScrollMenuGroup::SetUnlockedItems() {
   gb::PlayerPrefs::SetString(PlayerPrefsName, UnlockString());
 }
+
+}  // namespace wok

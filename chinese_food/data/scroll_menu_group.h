@@ -11,6 +11,8 @@ namespace gb {
 class Sprite;
 }
 
+namespace wok {
+
 // One page of a picker: its items' pictures or colours, which items are unlocked, and the
 // preferences key under which the page's video unlocks are kept ("10110": one '1' or '0' per
 // item, in item order).
@@ -34,3 +36,5 @@ class ScrollMenuGroup {
   void SetUnlockedItems();
   std::string UnlockString() const;
 };
+
+}  // namespace wok

@@ -1,5 +1,7 @@
 #include "chinese_food/data/tutorial_hint_table.h"
 
+namespace wok {
+
 namespace {
 
 using K = TutorialHintTable::Kind;
@@ -89,3 +91,5 @@ const TutorialHintTable::Entry* TutorialHintTable::Find(std::string_view scene, 
     if (e.scene == scene && e.phase == phase) return &e;
   return nullptr;
 }
+
+}  // namespace wok

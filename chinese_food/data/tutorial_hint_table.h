@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+namespace wok {
+
 // Which hint the tutorial hand shows for a scene's step: the gesture, the hint points' index,
 // the wait before the hand appears and, for a path, its number of intermediate points.
 struct TutorialHintTable {
@@ -21,3 +23,5 @@ struct TutorialHintTable {
   static const Entry* Find(std::string_view scene, int phase);
   static const std::vector<Entry>& Entries();
 };
+
+}  // namespace wok

@@ -5,6 +5,8 @@
 #include "chinese_food/frame/sound_manager_wok.h"
 #include "engine/particles/particle_system.h"
 
+namespace wok {
+
 GB_DEFINE_CLASS(AnimationEvents_wok) {
   m.Method("AnimEventHideSceneAnimStarted", &AnimationEvents_wok::AnimEventHideSceneAnimStarted);
   m.Method("AnimEventShowSceneAnimFinished", &AnimationEvents_wok::AnimEventShowSceneAnimFinished);
@@ -79,3 +81,5 @@ void AnimationEvents_wok::TurnJellyGumsBox2() {
 void AnimationEvents_wok::TurnJellyGumsBox3() {
   ToMainCamera("TurnJellyGumsBox3");
 }
+
+}  // namespace wok

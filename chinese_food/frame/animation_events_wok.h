@@ -2,6 +2,8 @@
 
 #include "engine/engine.h"
 
+namespace wok {
+
 // On animated objects: animation events reach only the components of the animated object,
 // so this relay forwards them to the transition object, the scene controller on the main
 // camera, the parent object or the sound service.
@@ -24,3 +26,5 @@ class AnimationEvents_wok : public gb::Component {
   void PitcherAnimEnd() {}
   void TimerAnimEnd() {}
 };
+
+}  // namespace wok

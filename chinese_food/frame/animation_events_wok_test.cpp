@@ -8,6 +8,8 @@
 #include "engine/particles/particle_system.h"
 #include "engine/testing/test_app.h"
 
+namespace wok {
+
 namespace {
 
 std::vector<std::string> got;
@@ -77,3 +79,5 @@ TEST_F(Relay, MessagesWithoutAReceiverAreReported) {
 }
 
 }  // namespace
+
+}  // namespace wok

@@ -1,5 +1,7 @@
 #include "chinese_food/frame/arc_move.h"
 
+namespace wok {
+
 gb::Vector3 ArcMove::At(gb::Vector3 start, gb::Vector3 end, gb::Vector3 arcMax, float t) {
   return gb::Vector3::Lerp(start, end, t) + arcMax * (t * (1 - t));
 }
@@ -22,3 +24,5 @@ gb::Sequence ArcMove::Move(gb::Transform* target, gb::Vector3 start, gb::Vector3
     }
   }
 }
+
+}  // namespace wok

@@ -3,6 +3,8 @@
 #include "chinese_food/frame/wok_services.h"
 #include "engine/ui/canvas_group.h"
 
+namespace wok {
+
 GB_DEFINE_CLASS(BlockClicks_wok) {
   m.Method("SetBlockAll", &BlockClicks_wok::SetBlockAll);
 }
@@ -45,3 +47,5 @@ void BlockClicks_wok::Block(bool blockRays) {
 void BlockClicks_wok::BlockDelay(float time, bool blockRays) {
   if (BlockClicks_wok* b = Instance.get()) b->SetBlockAllDelay(time, blockRays);
 }
+
+}  // namespace wok

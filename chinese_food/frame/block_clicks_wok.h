@@ -6,6 +6,8 @@ namespace gb {
 class CanvasGroup;
 }
 
+namespace wok {
+
 // The scene's click blocker: the full-screen object "BlockAll" whose canvas group swallows
 // every touch while it blocks raycasts. Set at once, or after a delay in real time.
 class BlockClicks_wok : public gb::Component {
@@ -30,3 +32,5 @@ class BlockClicks_wok : public gb::Component {
   gb::CanvasGroup* Group();
   gb::SequenceHandle pending_;
 };
+
+}  // namespace wok

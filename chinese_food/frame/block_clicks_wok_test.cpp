@@ -7,6 +7,10 @@
 #include "launcher/chinese_food/service_wok.h"
 #include "launcher/chinese_food/wok_bridge_services.h"
 
+namespace wok {
+
+using namespace wok::testing;
+
 namespace {
 
 bool Blocked() {
@@ -15,7 +19,7 @@ bool Blocked() {
 }
 
 struct Blocker : ::testing::Test {
-  gb::testing::TestApp app{&wok_test::Scenes()};
+  gb::testing::TestApp app{&testing::Scenes()};
   void SetUp() override {
     app.Start();
     app.Run(2.0f);
@@ -54,11 +58,11 @@ TEST_F(Blocker, DelaysRunInRealTime) {
 
 TEST_F(Blocker, ABlockedTapDoesNothing) {
   B().SetBlockAll(true);
-  ASSERT_TRUE(wok_test::Tap(app, "ButtonPlay"));
+  ASSERT_TRUE(testing::Tap(app, "ButtonPlay"));
   app.Run(1.5f);
   EXPECT_EQ(app.ActiveScene(), "HomeScene_wok");
   B().SetBlockAll(false);
-  ASSERT_TRUE(wok_test::Tap(app, "ButtonPlay"));
+  ASSERT_TRUE(testing::Tap(app, "ButtonPlay"));
   app.Run(1.5f);
   EXPECT_EQ(app.ActiveScene(), "SelectMiniGame");
 }
@@ -80,3 +84,5 @@ TEST(BlockerBridge, TheBlockerGivesTheMainCameraAHostBridge) {
 }
 
 }  // namespace
+
+}  // namespace wok

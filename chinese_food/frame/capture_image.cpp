@@ -15,6 +15,8 @@
 
 using namespace gb;
 
+namespace wok {
+
 GB_DEFINE_CLASS(CaptureImage) {
   m.Method("ScreenshotMeal", &CaptureImage::ScreenshotMeal);
   m.Method("ScreenshotFortuneCookiesMessage", &CaptureImage::ScreenshotFortuneCookiesMessage);
@@ -116,3 +118,5 @@ void CaptureImage::CaptureScreenForGallery() {
 }
 
 void CaptureImage::SaveImage() {}
+
+}  // namespace wok

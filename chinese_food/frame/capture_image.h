@@ -13,6 +13,8 @@ class Texture2D;
 struct Rect;
 }  // namespace gb
 
+namespace wok {
+
 // Takes the pictures of a finished meal or a written fortune message from the capture layer
 // that only the second camera sees, and offers the gallery save.
 class CaptureImage : public gb::Component {
@@ -39,3 +41,5 @@ class CaptureImage : public gb::Component {
   // Renders camera2 and cuts width x height pixels at (x, y) of its target into a new texture.
   std::shared_ptr<gb::Texture2D> Capture(float x, float y, int width, int height);
 };
+
+}  // namespace wok

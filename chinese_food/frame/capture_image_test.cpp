@@ -21,6 +21,10 @@
 
 using namespace gb;
 
+namespace wok {
+
+using namespace wok::testing;
+
 namespace {
 
 constexpr int kCaptureLayer = 8;
@@ -162,3 +166,5 @@ TEST(CaptureImage, TheSaveButtonRendersTheWholeViewAndAsksTheHost) {
 }
 
 }  // namespace
+
+}  // namespace wok

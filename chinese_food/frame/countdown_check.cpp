@@ -4,6 +4,8 @@
 #include "chinese_food/frame/level_transition_wok.h"
 #include "chinese_food/frame/sound_manager_wok.h"
 
+namespace wok {
+
 GB_DEFINE_CLASS(CountdownCheck) {
   m.Method("Time10SecLeft", &CountdownCheck::Time10SecLeft);
   m.Method("OutOfTime", &CountdownCheck::OutOfTime);
@@ -26,3 +28,5 @@ void CountdownCheck::OutOfTime() {
   gb::Debug::Log("OutOfTime");
   if (SoundManager_wok* s = SoundManager_wok::Instance()) s->Play_Sound(s->OutOfTimeSound);
 }
+
+}  // namespace wok

@@ -2,6 +2,8 @@
 
 #include "engine/engine.h"
 
+namespace wok {
+
 class GameTimer;
 
 // Controller of the frame's check scene "CountdownCheck_wok": runs the eating stages'
@@ -15,3 +17,5 @@ class CountdownCheck : public gb::Component {
   void Time10SecLeft();
   void OutOfTime();
 };
+
+}  // namespace wok

@@ -2,6 +2,8 @@
 
 #include "engine/ui/pointer_event_data.h"
 
+namespace wok {
+
 GB_DEFINE_CLASS(CustomButton) {}
 
 namespace {
@@ -21,3 +23,5 @@ void CustomButton::OnPointerUp(gb::PointerEventData& eventData) {
   gb::Button::OnPointerUp(eventData);
   if (eventData.button == gb::PointerEventData::InputButton::Left) onUp.Invoke();
 }
+
+}  // namespace wok

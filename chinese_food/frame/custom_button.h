@@ -3,6 +3,8 @@
 #include "engine/engine.h"
 #include "engine/ui/button.h"
 
+namespace wok {
+
 // A button that also raises its own pointer-down and pointer-up events, except for a finger
 // that is dragging (one that scrolls a picker strip does not press it).
 class CustomButton : public gb::Button {
@@ -16,3 +18,5 @@ class CustomButton : public gb::Button {
   void OnPointerDown(gb::PointerEventData& eventData) override;
   void OnPointerUp(gb::PointerEventData& eventData) override;
 };
+
+}  // namespace wok

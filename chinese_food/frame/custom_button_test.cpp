@@ -10,6 +10,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 
+namespace wok {
+
 namespace {
 
 std::vector<std::string> events;
@@ -96,3 +98,5 @@ TEST_F(PressButton, OtherMouseButtonsAndDraggingPointersRaiseNoEvent) {
 }
 
 }  // namespace
+
+}  // namespace wok

@@ -7,6 +7,8 @@
 
 using namespace gb;
 
+namespace wok {
+
 GB_DEFINE_CLASS(CutScript) {
   m.Method("InitKnife", &CutScript::InitKnife);
   m.Method("MoveKnife", &CutScript::MoveKnife);
@@ -134,3 +136,5 @@ Sequence CutScript::ShowFruit() {
   co_await StartCoroutine(ArcMove::Move(Fruit.get(), fruitStartPos, fruitCutPosition->position(),
                                         Vector3(0, 5, 0), 1, ArcMove::Clock::Frame));
 }
+
+}  // namespace wok

@@ -8,6 +8,8 @@ namespace gb {
 class Animator;
 }
 
+namespace wok {
+
 // The knife-cutting step on the main camera: arms the knife cut by cut over the fruit's
 // markers, plays one cut animation per cut and reports "CutEnd" after the last fruit.
 class CutScript : public gb::Component {
@@ -47,3 +49,5 @@ class CutScript : public gb::Component {
                            float factor);
   void ArmCut(int cut);
 };
+
+}  // namespace wok

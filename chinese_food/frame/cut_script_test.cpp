@@ -8,6 +8,10 @@
 
 using namespace gb;
 
+namespace wok {
+
+using namespace wok::testing;
+
 namespace {
 
 struct KnifeWorld {
@@ -154,3 +158,5 @@ TEST(CutScript, WithTwoFruitsTheFruitFliesOffAndBackAndTheCutsStartAgain) {
 }
 
 }  // namespace
+
+}  // namespace wok

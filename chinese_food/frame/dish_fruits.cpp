@@ -10,6 +10,8 @@
 
 using namespace gb;
 
+namespace wok {
+
 GB_DEFINE_CLASS(DishFruits) {
   m.Method("InsertFruits2", &DishFruits::InsertFruits2);
   m.Method("InsertFruits", &DishFruits::InsertFruits);
@@ -77,3 +79,5 @@ Sequence DishFruits::InsertFruits() {
   if (auto* action = GetComponent<ItemAction>()) action->bEnabled = true;
   FrameCalls::ShowTutorial(3);
 }
+
+}  // namespace wok

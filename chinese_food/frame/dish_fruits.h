@@ -11,6 +11,8 @@ class Collider2D;
 class Sprite;
 }  // namespace gb
 
+namespace wok {
+
 // A dish of loose pieces that tips them into a pot: the pieces fall by physics, settle, and
 // the dish flies back and goes away.
 class DishFruits : public gb::Component {
@@ -31,3 +33,5 @@ class DishFruits : public gb::Component {
   void DisableRigidbodys();
   void ChangeSprites(std::shared_ptr<gb::Sprite> sprFruit);
 };
+
+}  // namespace wok

@@ -8,6 +8,8 @@
 #include "chinese_food/frame/sound_manager_wok.h"
 #include "chinese_food/frame/tutorial.h"
 
+namespace wok {
+
 GB_DEFINE_CLASS(DishStandInScene) {
   m.Method("ButtonHomeClicked", &DishStandInScene::ButtonHomeClicked);
   m.Method("ButtonHomeYesClicked", &DishStandInScene::ButtonHomeYesClicked);
@@ -83,3 +85,5 @@ gb::Sequence DishStandInScene::LoadNextScene() {
   co_await gb::WaitForEndOfFrame{};
   if (LevelTransition_wok* t = Curtain()) t->HideSceneAndLoadNext(nextScene);
 }
+
+}  // namespace wok

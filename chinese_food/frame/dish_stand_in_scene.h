@@ -4,6 +4,8 @@
 
 #include "engine/engine.h"
 
+namespace wok {
+
 // Controller of a dish chain's first scene until the dish itself is built: the dish scene
 // frame only (opening with the curtain, Home with its confirm pop-up, Next back to the dish
 // selection), so that the whole game can be walked.
@@ -26,3 +28,5 @@ class DishStandInScene : public gb::Component {
  private:
   class MenuManager_wok* Menus() const;
 };
+
+}  // namespace wok

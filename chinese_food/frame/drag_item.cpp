@@ -12,6 +12,8 @@
 
 using namespace gb;
 
+namespace wok {
+
 GB_DEFINE_CLASS(DragItem) {
   m.Method("TestTarget", &DragItem::TestTarget);
   m.Method("StartMoveBack", &DragItem::StartMoveBack);
@@ -296,3 +298,5 @@ void DragItem::PlayAnimation(const std::string& state, bool fromStart) {
 void DragItem::SendToScene(const std::string& method, const MethodArg& arg) {
   FrameCalls::SendToMainCamera(method, arg, false);
 }
+
+}  // namespace wok

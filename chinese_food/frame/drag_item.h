@@ -12,6 +12,8 @@ class Animator;
 class Image;
 }  // namespace gb
 
+namespace wok {
+
 // The generic draggable ingredient or tool of the dish scenes. Dragged with a finger, it snaps
 // onto the nearest of its target points and runs the snap script of its `animationType`
 // (DragSnapTable); without a target in reach it flies home.
@@ -89,3 +91,5 @@ class DragItem : public gb::Component,
   // Whether the finger of the last drag begin is still down.
   bool StillDragging() const;
 };
+
+}  // namespace wok

@@ -10,6 +10,10 @@
 
 using namespace gb;
 
+namespace wok {
+
+using namespace wok::testing;
+
 namespace {
 
 constexpr Vector3 kHome{0, -2, 0};
@@ -263,3 +267,5 @@ TEST_F(DragItemTest, AnAnimationEventSendsTheItemHomeAndCutDoughWithoutATargetDo
 }
 
 }  // namespace
+
+}  // namespace wok

@@ -2,6 +2,8 @@
 
 #include "engine/render/camera.h"
 
+namespace wok {
+
 gb::Vector2 DragPointer::Screen() {
   if (gb::Input::touchCount() > 0) return gb::Input::GetTouch(0).position;
   gb::Vector3 m = gb::Input::mousePosition();
@@ -17,3 +19,5 @@ gb::Vector3 DragPointer::ToWorld(gb::Vector2 screen, float depth) {
   if (!cam) return {screen.x, screen.y, depth};
   return cam->ScreenToWorldPoint(gb::Vector3(screen.x, screen.y, depth));
 }
+
+}  // namespace wok

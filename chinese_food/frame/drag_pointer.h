@@ -2,6 +2,8 @@
 
 #include "engine/engine.h"
 
+namespace wok {
+
 // The finger as the dragged tools read it: the first touch, else the mouse, in screen pixels,
 // and that point carried into the world by the main camera.
 class DragPointer {
@@ -14,3 +16,5 @@ class DragPointer {
   // A screen point `depth` units in front of the main camera.
   static gb::Vector3 ToWorld(gb::Vector2 screen, float depth);
 };
+
+}  // namespace wok

@@ -9,6 +9,8 @@
 
 using namespace gb;
 
+namespace wok {
+
 namespace {
 
 bool IsDType(const std::string& type) {
@@ -344,3 +346,5 @@ const DragSnapRow* DragSnapTable::Find(const std::string& animationType, bool ha
 bool DragSnapTable::SkipsCommonStart(const std::string& animationType) {
   return animationType == "StrainerDish" || animationType == "eatDimSum";
 }
+
+}  // namespace wok

@@ -5,6 +5,8 @@
 
 #include "engine/engine.h"
 
+namespace wok {
+
 class DragItem;
 
 // One row of the snap scripts: which animation types it takes, whether it needs the item's
@@ -30,3 +32,5 @@ class DragSnapTable {
   // The two types that skip the common start.
   static bool SkipsCommonStart(const std::string& animationType);
 };
+
+}  // namespace wok

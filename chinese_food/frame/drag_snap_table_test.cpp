@@ -13,6 +13,10 @@
 
 using namespace gb;
 
+namespace wok {
+
+using namespace wok::testing;
+
 namespace {
 
 constexpr Vector3 kHome{0, -2, 0};
@@ -391,3 +395,5 @@ TEST(DragSnapScripts, TheLadleFillsThenTheSameDragCarriesItToTheNextTarget) {
 }
 
 }  // namespace
+
+}  // namespace wok

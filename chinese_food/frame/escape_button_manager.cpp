@@ -1,5 +1,7 @@
 #include "chinese_food/frame/escape_button_manager.h"
 
+namespace wok {
+
 GB_DEFINE_CLASS(EscapeButtonManager) {
   m.Method("DisableEsc", &EscapeButtonManager::DisableEsc);
 }
@@ -72,3 +74,5 @@ gb::Sequence EscapeButtonManager::DisableEsc() {
   co_await gb::WaitForSeconds{2.0f};
   bDisableEsc = false;
 }
+
+}  // namespace wok

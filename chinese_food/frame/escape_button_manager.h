@@ -5,6 +5,8 @@
 
 #include "engine/engine.h"
 
+namespace wok {
+
 // The back key: a stack of actions, the top one run as a named message when the key goes
 // down, then the key is ignored for 2 s. Every scene load empties the stack.
 class EscapeButtonManager : public gb::Component {
@@ -28,3 +30,5 @@ class EscapeButtonManager : public gb::Component {
   void OnSceneLoaded(gb::SceneInfo scene);
   gb::Event<gb::SceneInfo>::Id sceneLoadedId_ = 0;
 };
+
+}  // namespace wok

@@ -7,6 +7,8 @@
 
 #include "engine/testing/test_app.h"
 
+namespace wok {
+
 namespace {
 
 std::vector<std::string> received;
@@ -147,3 +149,5 @@ TEST_F(BackKey, EverySceneLoadEmptiesTheStackAndHomePushesExitGame) {
 }
 
 }  // namespace
+
+}  // namespace wok

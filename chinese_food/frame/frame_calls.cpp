@@ -5,6 +5,8 @@
 
 using namespace gb;
 
+namespace wok {
+
 void FrameCalls::PlaySound(const std::string& source) {
   if (SoundManager_wok* s = SoundManager_wok::Instance()) s->Play_Sound(s->Source(source));
 }
@@ -48,3 +50,5 @@ bool FrameCalls::SendToMainCamera(const std::string& method, const MethodArg& ar
                           requireReceiver ? SendMessageOptions::RequireReceiver
                                           : SendMessageOptions::DontRequireReceiver);
 }
+
+}  // namespace wok

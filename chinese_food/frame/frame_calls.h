@@ -4,6 +4,8 @@
 
 #include "engine/engine.h"
 
+namespace wok {
+
 // The frame services the tools call, each skipped when its service is missing: the sound
 // service's sources by name, the tutorial pointer, and named messages to the main camera.
 class FrameCalls {
@@ -27,3 +29,5 @@ class FrameCalls {
                                bool requireReceiver);
   static gb::SceneObject* MainCamera();
 };
+
+}  // namespace wok

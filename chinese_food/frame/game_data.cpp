@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+namespace wok {
+
 namespace {
 
 std::vector<std::string> Split(const std::string& s, char sep) {
@@ -65,3 +67,5 @@ void GameData::SetUnlockedFromString(std::vector<bool>& items, const std::string
     if (n >= 0 && n < static_cast<int>(items.size())) items[n] = true;
   }
 }
+
+}  // namespace wok

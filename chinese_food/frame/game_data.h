@@ -11,6 +11,8 @@ namespace gb {
 class Sprite;
 }
 
+namespace wok {
+
 // What one scene of a dish decides and a later scene needs, kept for the app run, and the
 // unlock list of the two hand mixers, loaded from "Data1".
 class GameData {
@@ -31,3 +33,5 @@ class GameData {
   static void SaveUnlocekedItemsToPP();
   static void SetUnlockedFromString(std::vector<bool>& unlockedItems, const std::string& data);
 };
+
+}  // namespace wok

@@ -4,6 +4,8 @@
 
 #include "engine/testing/test_app.h"
 
+namespace wok {
+
 namespace {
 
 struct Data1Case {
@@ -70,3 +72,5 @@ TEST(GameDataReset, ChoosingADishClearsThePerDishStateOnly) {
 }
 
 }  // namespace
+
+}  // namespace wok

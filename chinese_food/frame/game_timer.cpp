@@ -4,6 +4,8 @@
 #include "chinese_food/frame/sound_manager_wok.h"
 #include "engine/ui/image.h"
 
+namespace wok {
+
 GB_DEFINE_CLASS(GameTimer) {
   m.Method("StartTimer", &GameTimer::StartTimer);
   m.Method("TimerTick", &GameTimer::TimerTick);
@@ -47,3 +49,5 @@ void GameTimer::StopTimer() {
   CancelInvoke("TimerTick");
   DrawDigits();
 }
+
+}  // namespace wok

@@ -10,6 +10,8 @@ class Image;
 class Sprite;
 }  // namespace gb
 
+namespace wok {
+
 // The 60-second countdown of the eating stages, drawn with two digit pictures. It holds while
 // the game is paused and tells its own object when 10 s are left and when the time is out.
 class GameTimer : public gb::Component {
@@ -29,3 +31,5 @@ class GameTimer : public gb::Component {
  private:
   void DrawDigits();
 };
+
+}  // namespace wok

@@ -7,6 +7,8 @@
 #include "engine/testing/test_app.h"
 #include "engine/ui/image.h"
 
+namespace wok {
+
 namespace {
 
 std::vector<std::pair<std::string, float>> heard;
@@ -122,3 +124,5 @@ TEST_F(Countdown, StopWithoutSoundServiceCancelsTheTicksAndRedraws) {
 }
 
 }  // namespace
+
+}  // namespace wok

@@ -2,6 +2,8 @@
 
 #include "chinese_food/frame/wok_services.h"
 
+namespace wok {
+
 GB_DEFINE_CLASS(GlobalVariables_wok) {
   // Scene-editor bindings pass the source as its number.
   m.Method(
@@ -87,3 +89,5 @@ void GlobalVariables_wok::ShowHomeNextInterstitial(std::string ID) {
 void GlobalVariables_wok::DisableLog(std::string /*msg*/) {
   gb::Debug::SetLogEnabled(false);
 }
+
+}  // namespace wok

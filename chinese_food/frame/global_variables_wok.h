@@ -4,6 +4,8 @@
 
 #include "engine/engine.h"
 
+namespace wok {
+
 // The game's pause state (two sources, three events that scene controllers subscribe to) and
 // the pacing of interstitial adverts on Home and Next. All of its state is class-wide.
 class GlobalVariables_wok : public gb::Component {
@@ -35,3 +37,5 @@ class GlobalVariables_wok : public gb::Component {
   static void ShowHomeNextInterstitial(std::string ID);
   void DisableLog(std::string msg);
 };
+
+}  // namespace wok

@@ -7,6 +7,8 @@
 
 #include "engine/testing/test_app.h"
 
+namespace wok {
+
 namespace {
 
 using PS = GlobalVariables_wok::PauseSource;
@@ -109,3 +111,5 @@ TEST(Interstitials, CountersStartAtZeroWithEveryApp) {
 }
 
 }  // namespace
+
+}  // namespace wok

@@ -6,6 +6,8 @@
 #include "chinese_food/frame/wok_services.h"
 #include "engine/ui/image.h"
 
+namespace wok {
+
 GB_DEFINE_CLASS(HomeScene) {
   m.Method("btnPlayClick", &HomeScene::btnPlayClick);
   m.Method("btnSoundClicked", &HomeScene::btnSoundClicked);
@@ -72,3 +74,5 @@ void HomeScene::btnSoundClicked() {
   BlockClicks_wok::Block(true);
   BlockClicks_wok::BlockDelay(0.3f, false);
 }
+
+}  // namespace wok

@@ -5,6 +5,9 @@
 namespace gb {
 class Image;
 }
+
+namespace wok {
+
 class MenuManager_wok;
 
 // The controller of "HomeScene_wok": Play, the sound button and the curtain opening.
@@ -30,3 +33,5 @@ class HomeScene : public gb::Component {
  private:
   void ShowSoundPictures(bool soundOn);
 };
+
+}  // namespace wok

@@ -6,10 +6,14 @@
 #include "chinese_food/testing/wok_test_app.h"
 #include "launcher/chinese_food/ads_manager_wok.h"
 
+namespace wok {
+
+using namespace wok::testing;
+
 namespace {
 
 TEST(HomeScreen, APendingVideoRewardIsDroppedWhenHomeLoads) {
-  gb::testing::TestApp app(&wok_test::Scenes());
+  gb::testing::TestApp app(&testing::Scenes());
   app.Start();
   app.Run(2.0f);
   launcher::AdsManager_wok::bPlayVideoReward = true;
@@ -28,7 +32,7 @@ struct Switches {
 class HomeSoundButton : public ::testing::TestWithParam<Switches> {};
 
 TEST_P(HomeSoundButton, FlipsBothSwitchesIndependentlyAndSaves) {
-  gb::testing::TestApp app(&wok_test::Scenes());
+  gb::testing::TestApp app(&testing::Scenes());
   app.Start();
   gb::PlayerPrefs::SetInt("SoundOn", GetParam().soundOn);
   gb::PlayerPrefs::SetInt("MusicOn", GetParam().musicOn);
@@ -53,3 +57,5 @@ INSTANTIATE_TEST_SUITE_P(Table, HomeSoundButton,
                                            Switches{1, 0, 0, 1}, Switches{0, 1, 1, 0}));
 
 }  // namespace
+
+}  // namespace wok

@@ -5,6 +5,8 @@
 
 using namespace gb;
 
+namespace wok {
+
 GB_DEFINE_CLASS(ItemAction) {
   m.Method("CMakeSweetDumplings", &ItemAction::CMakeSweetDumplings);
   m.Method("WaitEnable", &ItemAction::WaitEnable);
@@ -118,3 +120,5 @@ Sequence ItemAction::WaitEnable(float timeE) {
   co_await WaitForSeconds{timeE};
   bEnabled = true;
 }
+
+}  // namespace wok

@@ -9,6 +9,8 @@ namespace gb {
 class Animator;
 }
 
+namespace wok {
+
 enum class itemActionType {
   none = 0,
   plug = 1,
@@ -55,3 +57,5 @@ class ItemAction : public gb::Component,
  private:
   void Off();
 };
+
+}  // namespace wok

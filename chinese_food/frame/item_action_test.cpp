@@ -12,6 +12,10 @@
 
 using namespace gb;
 
+namespace wok {
+
+using namespace wok::testing;
+
 namespace {
 
 // Stands in for the pizza game's invisible touch target, which the filling switches off.
@@ -239,3 +243,5 @@ TEST(DishFruits, TheDishTipsItsPiecesIntoThePotAndFliesBackAndAway) {
 }
 
 }  // namespace
+
+}  // namespace wok

@@ -8,6 +8,8 @@
 
 using namespace gb;
 
+namespace wok {
+
 GB_DEFINE_CLASS(KneadDoughScript) {
   m.Method("DoughChangeColor", &KneadDoughScript::DoughChangeColor);
   m.Method("CChangeDoughImage", &KneadDoughScript::CChangeDoughImage);
@@ -97,3 +99,5 @@ Sequence KneadDoughScript::CChangeDoughImage() {
   if (imgDough) imgDough->gameObject()->SetActive(false);
   if (imgDough2) imgDough2->color = c;
 }
+
+}  // namespace wok

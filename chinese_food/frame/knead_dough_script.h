@@ -6,6 +6,9 @@
 namespace gb {
 class Image;
 }
+
+namespace wok {
+
 class ProgressBar;
 
 // Kneading the sweet-dumpling dough: ten alternating vertical strokes squeeze the picture,
@@ -44,3 +47,5 @@ class KneadDoughScript : public gb::Component,
  private:
   void Counted();
 };
+
+}  // namespace wok

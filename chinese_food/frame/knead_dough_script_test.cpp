@@ -8,6 +8,10 @@
 
 using namespace gb;
 
+namespace wok {
+
+using namespace wok::testing;
+
 namespace {
 
 const Color kFlavour{0.4f, 0.8f, 0.3f, 1};
@@ -102,3 +106,5 @@ TEST(KneadDoughScript, DraggingSqueezesThePictureAndFadesItToTheFlavourInOneSeco
 }
 
 }  // namespace
+
+}  // namespace wok

@@ -7,6 +7,8 @@
 
 using namespace gb;
 
+namespace wok {
+
 GB_DEFINE_CLASS(Knife_wok) {}
 
 void Knife_wok::Start() {
@@ -33,3 +35,5 @@ void Knife_wok::OnDrag(PointerEventData& eventData) {
 void Knife_wok::OnEndDrag(PointerEventData&) {
   bDrag = false;
 }
+
+}  // namespace wok

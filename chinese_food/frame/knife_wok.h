@@ -3,6 +3,8 @@
 #include "engine/engine.h"
 #include "engine/ui/event_handlers.h"
 
+namespace wok {
+
 class CutScript;
 
 // The knife handle: a drag moves the knife along the armed cut of the scene's CutScript.
@@ -23,3 +25,5 @@ class Knife_wok : public gb::Component,
   void OnDrag(gb::PointerEventData& eventData) override;
   void OnEndDrag(gb::PointerEventData& eventData) override;
 };
+
+}  // namespace wok

@@ -9,6 +9,8 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 
+namespace wok {
+
 GB_DEFINE_CLASS(LevelTransition_wok) {
   m.Method("HideSceneAndLoadNext", &LevelTransition_wok::HideSceneAndLoadNext);
   m.Method("ShowScene", &LevelTransition_wok::ShowScene);
@@ -135,3 +137,5 @@ void LevelTransition_wok::AnimEventShowSceneAnimFinished() {
     m->LevelTransitionOff();
   }
 }
+
+}  // namespace wok

@@ -8,6 +8,8 @@ namespace gb {
 class Animator;
 }
 
+namespace wok {
+
 // The game's one way to change scenes: close the curtain, block input, wait, load the empty
 // "TransitionScene_wok", which loads the target at once; the target opens the curtain with
 // ShowScene. Lives on the kept object "Transition" with the curtain "TransitionImageC".
@@ -39,3 +41,5 @@ class LevelTransition_wok : public gb::Component {
   gb::SceneObject* Curtain() const;
   gb::Event<gb::SceneInfo>::Id sceneLoadedId_ = 0;
 };
+
+}  // namespace wok

@@ -10,6 +10,10 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/canvas_group.h"
 
+namespace wok {
+
+using namespace wok::testing;
+
 namespace {
 
 using V = std::vector<std::string>;
@@ -20,8 +24,8 @@ bool Blocked() {
 }
 
 TEST(SceneFlow, FirstHomeVisitHasNoCurtainAndHoldsInput) {
-  gb::testing::TestApp app(&wok_test::Scenes());
-  wok_test::SceneLog scenes(app);
+  gb::testing::TestApp app(&testing::Scenes());
+  testing::SceneLog scenes(app);
   app.Start();
   app.Frames(1);
   EXPECT_EQ(app.ActiveScene(), "HomeScene_wok");
@@ -42,11 +46,11 @@ TEST(SceneFlow, FirstHomeVisitHasNoCurtainAndHoldsInput) {
 namespace {
 
 TEST(SceneFlow, PlayThenADishThenHomeGoThroughTheCurtain) {
-  gb::testing::TestApp app(&wok_test::Scenes());
-  wok_test::SceneLog scenes(app);
+  gb::testing::TestApp app(&testing::Scenes());
+  testing::SceneLog scenes(app);
   app.Start();
   app.Run(2.0f);
-  ASSERT_TRUE(wok_test::Tap(app, "ButtonPlay"));
+  ASSERT_TRUE(testing::Tap(app, "ButtonPlay"));
   app.Run(0.2f);
   gb::SceneObject* curtain = gb::SceneObject::Find("TransitionImageC");
   ASSERT_TRUE(curtain);
@@ -63,15 +67,15 @@ TEST(SceneFlow, PlayThenADishThenHomeGoThroughTheCurtain) {
   app.Run(2.5f);
   app.engine().input().PointerUp(arrow);
   app.Run(1.0f);
-  ASSERT_TRUE(wok_test::Tap(app, "Dish4/Image"));
+  ASSERT_TRUE(testing::Tap(app, "Dish4/Image"));
   app.Run(1.5f);
   EXPECT_EQ(app.ActiveScene(), "DimSumMakingMachine");
   app.Run(2.0f);
   EXPECT_EQ(EscapeButtonManager::EscapeButonFunctionStack.get(), V{"ButtonHomeClicked"});
-  ASSERT_TRUE(wok_test::Tap(app, "Menus/ButtonHome"));
+  ASSERT_TRUE(testing::Tap(app, "Menus/ButtonHome"));
   EXPECT_TRUE(gb::SceneObject::Find("PopUpAreYouSure"));
   app.Run(0.6f);
-  ASSERT_TRUE(wok_test::Tap(app, "ButtonYes"));
+  ASSERT_TRUE(testing::Tap(app, "ButtonYes"));
   app.Run(1.5f);
   EXPECT_EQ(app.ActiveScene(), "HomeScene_wok");
   app.Run(2.0f);
@@ -85,10 +89,10 @@ TEST(SceneFlow, PlayThenADishThenHomeGoThroughTheCurtain) {
 namespace {
 
 struct Walk : ::testing::Test {
-  gb::testing::TestApp app{&wok_test::Scenes()};
-  std::unique_ptr<wok_test::SceneLog> scenes;
+  gb::testing::TestApp app{&testing::Scenes()};
+  std::unique_ptr<testing::SceneLog> scenes;
   void SetUp() override {
-    scenes = std::make_unique<wok_test::SceneLog>(app);
+    scenes = std::make_unique<testing::SceneLog>(app);
     app.Start();
     app.Run(2.0f);  // the first-visit hold is over
   }
@@ -213,3 +217,5 @@ TEST_F(Walk, EveryLaterHomeVisitComesThroughTheCurtain) {
 }
 
 }  // namespace
+
+}  // namespace wok

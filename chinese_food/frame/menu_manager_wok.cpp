@@ -9,6 +9,8 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 
+namespace wok {
+
 GB_DEFINE_CLASS(MenuManager_wok) {
   m.Method("ShowPopUpMenu", &MenuManager_wok::ShowPopUpMenu);
   m.Method("ClosePopUpMenu", &MenuManager_wok::ClosePopUpMenu);
@@ -192,3 +194,5 @@ void MenuManager_wok::BackGame1() {
 void MenuManager_wok::LevelTransitionOn() {}
 
 void MenuManager_wok::LevelTransitionOff() {}
+
+}  // namespace wok

@@ -9,6 +9,8 @@ namespace gb {
 class CanvasGroup;
 }
 
+namespace wok {
+
 // The pop-up manager on the root "Canvas" of every scene of the game: opens and closes the
 // pop-ups, fills the message pop-up, registers the back-key entries of open pop-ups, runs the
 // first-visit input hold of the home scene and offers the way back to the launcher.
@@ -53,3 +55,5 @@ class MenuManager_wok : public gb::Component {
   void SetText(const char* path, const std::string& value);
   gb::Ref<gb::CanvasGroup> BlockAll;
 };
+
+}  // namespace wok

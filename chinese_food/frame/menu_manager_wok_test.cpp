@@ -11,6 +11,10 @@
 #include "engine/ui/text.h"
 #include "launcher/core/global_value.h"
 
+namespace wok {
+
+using namespace wok::testing;
+
 namespace {
 
 using V = std::vector<std::string>;
@@ -28,7 +32,7 @@ bool Open(const char* popUp) {
 
 // A dish scene, reached from home through the curtain, ready for input.
 struct DishScene : ::testing::Test {
-  gb::testing::TestApp app{&wok_test::Scenes()};
+  gb::testing::TestApp app{&testing::Scenes()};
   void SetUp() override {
     app.Start();
     app.Run(2.0f);
@@ -55,17 +59,17 @@ TEST_F(DishScene, BackOpensTheConfirmPopUpAndBackAgainConfirms) {
 }
 
 TEST_F(DishScene, NoAfterTheHomeButtonOrTheBackKeyLeavesOneHomeEntry) {
-  ASSERT_TRUE(wok_test::Tap(app, "Menus/ButtonHome"));
+  ASSERT_TRUE(testing::Tap(app, "Menus/ButtonHome"));
   EXPECT_EQ(Stack(), (V{"ButtonHomeClicked", "ButtonHomeYesClicked"}));
   app.Run(0.6f);
-  ASSERT_TRUE(wok_test::Tap(app, "ButtonNo"));
+  ASSERT_TRUE(testing::Tap(app, "ButtonNo"));
   EXPECT_EQ(Stack(), V{"ButtonHomeClicked"});
   app.Run(1.0f);
   EXPECT_FALSE(Open("PopUpAreYouSure"));
   Back();
   EXPECT_EQ(Stack(), V{"ButtonHomeYesClicked"});
   app.Run(0.6f);
-  ASSERT_TRUE(wok_test::Tap(app, "ButtonNo"));
+  ASSERT_TRUE(testing::Tap(app, "ButtonNo"));
   EXPECT_EQ(Stack(), V{"ButtonHomeClicked"});
   app.Run(2.0f);
   Back();
@@ -128,7 +132,7 @@ TEST_F(DishScene, AStaleCloseEntryNoLongerKillsTheBackKey) {
 }
 
 TEST_F(DishScene, TheConfirmPopUpShowsItsAdvertFrameAFrameLater) {
-  ASSERT_TRUE(wok_test::Tap(app, "Menus/ButtonHome"));
+  ASSERT_TRUE(testing::Tap(app, "Menus/ButtonHome"));
   EXPECT_FALSE(Open("AnimationHolder/NativeAdWithCover"));
   app.Frames(1);
   EXPECT_TRUE(Open("AnimationHolder/NativeAdWithCover"));
@@ -146,7 +150,7 @@ TEST_F(DishScene, DirectLoadsLogTheirFailures) {
 }
 
 struct Home : ::testing::Test {
-  gb::testing::TestApp app{&wok_test::Scenes()};
+  gb::testing::TestApp app{&testing::Scenes()};
   void SetUp() override {
     app.Start();
     app.Run(2.0f);
@@ -154,20 +158,20 @@ struct Home : ::testing::Test {
 };
 
 TEST_F(Home, TheFirstVisitIgnoresTouchesForOnePointSixSeconds) {
-  gb::testing::TestApp fresh{&wok_test::Scenes()};
+  gb::testing::TestApp fresh{&testing::Scenes()};
   fresh.Start();
   fresh.Run(1.4f);
-  ASSERT_TRUE(wok_test::Tap(fresh, "ButtonPlay"));
+  ASSERT_TRUE(testing::Tap(fresh, "ButtonPlay"));
   fresh.Run(2.0f);
   EXPECT_EQ(fresh.ActiveScene(), "HomeScene_wok");
-  ASSERT_TRUE(wok_test::Tap(fresh, "ButtonPlay"));
+  ASSERT_TRUE(testing::Tap(fresh, "ButtonPlay"));
   fresh.Run(1.5f);
   EXPECT_EQ(fresh.ActiveScene(), "SelectMiniGame");
 }
 
 TEST_F(Home, BackToTheLauncherDestroysTheKeptObjectsAndAReturnHasNoHold) {
   launcher::GlobalValue::UITpyeAppear = 2;
-  ASSERT_TRUE(wok_test::Tap(app, "ButtonBack"));
+  ASSERT_TRUE(testing::Tap(app, "ButtonBack"));
   EXPECT_EQ(app.host().CountCalls("get_UI_Type"), 1);
   for (const char* kept :
        {"SoundManager_wok", "AdsManager_wok", "GlobalVariables_wok", "Transition"})
@@ -188,3 +192,5 @@ TEST_F(Home, BackToTheLauncherDestroysTheKeptObjectsAndAReturnHasNoHold) {
 }
 
 }  // namespace
+
+}  // namespace wok

@@ -4,6 +4,8 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 
+namespace wok {
+
 GB_DEFINE_CLASS(Menu_wok) {
   m.Method("OpenMenu", &Menu_wok::OpenMenu);
   m.Method("CloseMenu", &Menu_wok::CloseMenu);
@@ -66,3 +68,5 @@ void Menu_wok::ResetObject() {
 void Menu_wok::DisableObject(std::string gameObjectName) {
   if (gb::SceneObject* o = gb::SceneObject::Find(gameObjectName)) o->SetActive(false);
 }
+
+}  // namespace wok

@@ -9,6 +9,8 @@ class Animator;
 class CanvasGroup;
 }  // namespace gb
 
+namespace wok {
+
 // One pop-up panel: plays its open and close animations and blocks all input while they run.
 class Menu_wok : public gb::Component {
   GB_CLASS(Menu_wok, gb::Component)
@@ -29,3 +31,5 @@ class Menu_wok : public gb::Component {
  private:
   void SetBlock(bool block);
 };
+
+}  // namespace wok

@@ -11,6 +11,8 @@
 #include "chinese_food/frame/watch_video_pop_up.h"
 #include "engine/testing/test_app.h"
 
+namespace wok {
+
 namespace {
 
 int Errors(gb::testing::TestApp& app) {
@@ -57,3 +59,5 @@ TEST(MissingServices, AreSkippedWithoutAnError) {
 }
 
 }  // namespace
+
+}  // namespace wok

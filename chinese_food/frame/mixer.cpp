@@ -6,6 +6,8 @@
 
 using namespace gb;
 
+namespace wok {
+
 GB_DEFINE_CLASS(Mixer) {
   m.Method("Init", &Mixer::Init);
   m.Method("EndMixing", &Mixer::EndMixing);
@@ -158,3 +160,5 @@ Sequence Mixer::MoveBack() {
   bMovingBack = false;
   co_await WaitForFixedUpdate{};
 }
+
+}  // namespace wok

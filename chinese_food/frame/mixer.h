@@ -7,6 +7,8 @@ namespace gb {
 class Animator;
 }
 
+namespace wok {
+
 // A whisk, spatula or electric hand mixer dragged into a bowl rectangle. The mixing scenes
 // poll its class-wide flags every frame.
 class Mixer : public gb::Component,
@@ -59,3 +61,5 @@ class Mixer : public gb::Component,
   void TestTarget();
   gb::Sequence MoveBack();
 };
+
+}  // namespace wok

@@ -6,6 +6,10 @@
 
 using namespace gb;
 
+namespace wok {
+
+using namespace wok::testing;
+
 namespace {
 
 // The bowl rectangle (-1.5, 0) .. (1.5, -2); the tool rests at (3, 2) with its working end
@@ -138,3 +142,5 @@ TEST(Mixer, ReleasedItFliesHomeAndEndMixingClosesIt) {
 }
 
 }  // namespace
+
+}  // namespace wok

@@ -4,6 +4,8 @@
 
 #include "engine/ui/image.h"
 
+namespace wok {
+
 GB_DEFINE_CLASS(ProgressBar) {
   m.Method("SmoothUpdateProgres", &ProgressBar::SmoothUpdateProgres);
 }
@@ -45,3 +47,5 @@ gb::Sequence ProgressBar::SmoothUpdateProgres() {
   }
   SetFill(Value);
 }
+
+}  // namespace wok

@@ -6,6 +6,8 @@ namespace gb {
 class Image;
 }
 
+namespace wok {
+
 // A fill image showing a value from 0 to 1, set at once or moved there smoothly.
 class ProgressBar : public gb::Component {
   GB_CLASS(ProgressBar, gb::Component)
@@ -22,3 +24,5 @@ class ProgressBar : public gb::Component {
   float Fill() const;
   void SetFill(float f);
 };
+
+}  // namespace wok

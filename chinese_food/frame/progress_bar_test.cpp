@@ -5,6 +5,8 @@
 #include "engine/testing/test_app.h"
 #include "engine/ui/image.h"
 
+namespace wok {
+
 namespace {
 
 struct Bar : ::testing::Test {
@@ -77,3 +79,5 @@ TEST_F(Bar, SmoothChangeToTheShownValueEndsAtOnceAndASetEndsARunningOne) {
 }
 
 }  // namespace
+
+}  // namespace wok

@@ -6,6 +6,8 @@
 
 using namespace gb;
 
+namespace wok {
+
 GB_DEFINE_CLASS(RawDoughCut) {
   m.Method("SetFryerStartPostionAndScale", &RawDoughCut::SetFryerStartPostionAndScale);
   m.Method("TestTarget", &RawDoughCut::TestTarget);
@@ -139,3 +141,5 @@ Sequence RawDoughCut::MoveBack() {
   transform().localScale = Vector3::one();
   co_await WaitForFixedUpdate{};
 }
+
+}  // namespace wok

@@ -5,6 +5,8 @@
 #include "engine/engine.h"
 #include "engine/ui/event_handlers.h"
 
+namespace wok {
+
 // A piece of cut dough dragged onto a tray: it flies into the nearest free place in reach,
 // reports "Dough" and stays there; released without a place it flies back.
 class RawDoughCut : public gb::Component,
@@ -52,3 +54,5 @@ class RawDoughCut : public gb::Component,
  private:
   gb::Sequence TakeStartPose();
 };
+
+}  // namespace wok

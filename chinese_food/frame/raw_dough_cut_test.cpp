@@ -6,6 +6,10 @@
 
 using namespace gb;
 
+namespace wok {
+
+using namespace wok::testing;
+
 namespace {
 
 // Two cut pieces lying on the board (their holder's parent has scale 0.8), a tray of two
@@ -127,3 +131,5 @@ TEST(RawDoughCut, APlaceExactlyAtTheReachIsOutOfReach) {
 }
 
 }  // namespace
+
+}  // namespace wok

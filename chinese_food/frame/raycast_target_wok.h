@@ -3,6 +3,8 @@
 #include "engine/engine.h"
 #include "engine/ui/graphic.h"
 
+namespace wok {
+
 // An invisible UI graphic that only takes touches over its rectangle.
 class RaycastTarget_wok : public gb::Graphic {
   GB_CLASS(RaycastTarget_wok, gb::Graphic)
@@ -11,3 +13,5 @@ class RaycastTarget_wok : public gb::Graphic {
   void SetMaterialDirty() override {}
   void SetVerticesDirty() override {}
 };
+
+}  // namespace wok

@@ -5,6 +5,8 @@
 
 using namespace gb;
 
+namespace wok {
+
 GB_DEFINE_CLASS(RollingPin) {
   m.Method("EndStretching", &RollingPin::EndStretching);
   m.Method("MoveBack", &RollingPin::MoveBack);
@@ -113,3 +115,5 @@ void RollingPin::OnDestroy() {
   FrameCalls::StopSound("RollingPinSound");
   OnStretchDough->RemoveAll();
 }
+
+}  // namespace wok

@@ -3,6 +3,8 @@
 #include "engine/engine.h"
 #include "engine/ui/event_handlers.h"
 
+namespace wok {
+
 // The rolling pin of the dough-stretching scenes: dragged inside a box over the dough, it
 // tilts and grows with its height and reports every drag step.
 class RollingPin : public gb::Component,
@@ -45,3 +47,5 @@ class RollingPin : public gb::Component,
  private:
   gb::Sequence TakeStartPose();
 };
+
+}  // namespace wok

@@ -8,6 +8,10 @@
 
 using namespace gb;
 
+namespace wok {
+
+using namespace wok::testing;
+
 namespace {
 
 constexpr Vector3 kPinHome{0, -2, 0};  // on the bottom edge of the box (-2, 2) .. (2, -2)
@@ -121,3 +125,5 @@ TEST(RollingPin, FocusRegainedDuringADragSendsItHomeAndDestroyingAPinEmptiesTheE
 }
 
 }  // namespace
+
+}  // namespace wok

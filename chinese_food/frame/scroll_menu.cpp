@@ -9,6 +9,8 @@
 
 using namespace gb;
 
+namespace wok {
+
 GB_DEFINE_CLASS(ScrollMenu) {
   m.Method("ShowMenu", &ScrollMenu::ShowMenu);
   m.Method("HideMenu", &ScrollMenu::HideMenu);
@@ -202,3 +204,5 @@ void ScrollMenu::UnlockItem() {
 std::string ScrollMenu::GetFullPath(SceneObject* go) {
   return WatchVideoPopUp::GetFullPath(go);
 }
+
+}  // namespace wok

@@ -14,6 +14,8 @@ class RectTransform;
 class ScrollRect;
 }  // namespace gb
 
+namespace wok {
+
 // The horizontal strip of item buttons of the dish scenes. Shows one page at a time; a tap on
 // an unlocked item tells the scene which one was chosen, a tap on a locked item asks for a
 // rewarded video that unlocks it for good.
@@ -57,3 +59,5 @@ class ScrollMenu : public gb::Component {
   // The lock badge of button i: the second child of the image's parent.
   gb::SceneObject* LockBadge(int i) const;
 };
+
+}  // namespace wok

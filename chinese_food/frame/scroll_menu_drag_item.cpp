@@ -12,6 +12,8 @@
 
 using namespace gb;
 
+namespace wok {
+
 GB_DEFINE_CLASS(ScrollMenuDragItem) {
   m.Method("Init", &ScrollMenuDragItem::Init);
   m.Method("TestTarget", &ScrollMenuDragItem::TestTarget);
@@ -273,3 +275,5 @@ Sequence ScrollMenuDragItem::MoveBack() {
   if (ParentOld) transform().SetPosition(ParentOld->position());
   bMovingBack = false;
 }
+
+}  // namespace wok

@@ -12,6 +12,8 @@ class Animator;
 class ScrollRect;
 }  // namespace gb
 
+namespace wok {
+
 class ScrollMenu;
 
 // A picker item that is pulled down out of its strip onto a drop target. Sideways drags
@@ -74,3 +76,5 @@ class ScrollMenuDragItem : public gb::Component,
   bool LockedOnShownPage() const;
   float DownFraction(const gb::PointerEventData& eventData) const;
 };
+
+}  // namespace wok

@@ -15,6 +15,10 @@
 
 using namespace gb;
 
+namespace wok {
+
+using namespace wok::testing;
+
 namespace {
 
 constexpr Vector3 kDrop{0, 1, 0};
@@ -203,3 +207,5 @@ TEST(ScrollMenuDragItem, ATapOnALockedItemOfThePageShownStartsTheVideoRoad) {
 }
 
 }  // namespace
+
+}  // namespace wok

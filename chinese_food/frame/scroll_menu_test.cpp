@@ -14,6 +14,10 @@
 
 using namespace gb;
 
+namespace wok {
+
+using namespace wok::testing;
+
 namespace {
 
 struct PickerWorld {
@@ -257,3 +261,5 @@ TEST(ScrollMenu, ChangingThePageHidesTheStripForASecondAndReturnsItToItsStart) {
 }
 
 }  // namespace
+
+}  // namespace wok

@@ -10,6 +10,8 @@
 
 using namespace gb;
 
+namespace wok {
+
 GB_DEFINE_CLASS(ScrollRectSnapController_wok) {
   m.Method("ForwardButtonPressed", &ScrollRectSnapController_wok::ForwardButtonPressed);
   m.Method("BackwardButtonPressed", &ScrollRectSnapController_wok::BackwardButtonPressed);
@@ -252,3 +254,5 @@ Sequence ScrollRectSnapController_wok::ButtonPressed() {
   co_await WaitForSeconds{0.4f};
   buttonPressed = false;
 }
+
+}  // namespace wok

@@ -10,6 +10,8 @@ class RectTransform;
 class ScrollRect;
 }  // namespace gb
 
+namespace wok {
+
 // Turns a scroll view into a one-at-a-time carousel: it snaps to the nearest element when a
 // fling slows down, draws the element in focus larger, and steps with two buttons. Sits on
 // the scroll view's content (a grid of the elements); its parent is the viewport.
@@ -55,3 +57,5 @@ class ScrollRectSnapController_wok : public gb::Component {
   void ScaleElement(int i, float v);
   gb::ScrollRect* scrollView() const;
 };
+
+}  // namespace wok

@@ -14,6 +14,10 @@
 
 using namespace gb;
 
+namespace wok {
+
+using namespace wok::testing;
+
 namespace {
 
 // Five 300 x 400 elements 50 apart: snap positions 700, 350, 0, -350, -700, half a step 175.
@@ -176,3 +180,5 @@ TEST(ScrollRectSnapController_wok, AVerticalCarouselHasItsFirstElementAtTheLastS
 }
 
 }  // namespace
+
+}  // namespace wok

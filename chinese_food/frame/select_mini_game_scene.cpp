@@ -8,6 +8,8 @@
 #include "chinese_food/frame/sound_manager_wok.h"
 #include "engine/animation/animator.h"
 
+namespace wok {
+
 GB_DEFINE_CLASS(SelectMiniGameScene) {
   m.Method("ScrollMenuButtonClicked", &SelectMiniGameScene::ScrollMenuButtonClicked);
   m.Method("ButtonHomeClicked", &SelectMiniGameScene::ButtonHomeClicked);
@@ -64,3 +66,5 @@ void SelectMiniGameScene::ButtonHomeClicked() {
     t->HideSceneAndLoadNext("HomeScene_wok");
   GlobalVariables_wok::ShowHomeNextInterstitial("home");
 }
+
+}  // namespace wok

@@ -8,6 +8,8 @@ namespace gb {
 class Animator;
 }
 
+namespace wok {
+
 // The controller of "SelectMiniGame": the dish display opens, a tapped dish loads the first
 // scene of its chain, Home goes back to the home screen.
 class SelectMiniGameScene : public gb::Component {
@@ -27,3 +29,5 @@ class SelectMiniGameScene : public gb::Component {
   gb::Sequence OpenDishSelection();
   gb::Sequence LoadNextScene(int btnNo);
 };
+
+}  // namespace wok

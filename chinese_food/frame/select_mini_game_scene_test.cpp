@@ -11,6 +11,10 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/canvas_group.h"
 
+namespace wok {
+
+using namespace wok::testing;
+
 namespace {
 
 bool Blocked() {
@@ -19,11 +23,11 @@ bool Blocked() {
 }
 
 struct Selection : ::testing::Test {
-  gb::testing::TestApp app{&wok_test::Scenes()};
+  gb::testing::TestApp app{&testing::Scenes()};
   void SetUp() override {
     app.Start();
     app.Run(2.0f);
-    ASSERT_TRUE(wok_test::Tap(app, "ButtonPlay"));
+    ASSERT_TRUE(testing::Tap(app, "ButtonPlay"));
     app.Run(1.4f);
     ASSERT_EQ(app.ActiveScene(), "SelectMiniGame");
   }
@@ -69,7 +73,7 @@ TEST_F(Selection, AnIndexOutsideTheTableLoadsNothing) {
 TEST_F(Selection, HomeCountsOneHomePressPlayCountsNone) {
   EXPECT_EQ(GlobalVariables_wok::homeFireCounter.get(), 0);
   app.Run(2.2f);
-  ASSERT_TRUE(wok_test::Tap(app, "Menus/ButtonHome"));
+  ASSERT_TRUE(testing::Tap(app, "Menus/ButtonHome"));
   EXPECT_TRUE(Blocked());
   EXPECT_EQ(GlobalVariables_wok::homeFireCounter.get(), 1);
   app.Run(1.3f);
@@ -78,10 +82,12 @@ TEST_F(Selection, HomeCountsOneHomePressPlayCountsNone) {
 
 TEST_F(Selection, ATappedDishGoesThroughThePicker) {
   app.Run(2.2f);
-  ASSERT_TRUE(wok_test::Tap(app, "Dish2/Image"));
+  ASSERT_TRUE(testing::Tap(app, "Dish2/Image"));
   EXPECT_EQ(GameData::miniGame.get(), 2);
   app.Run(1.3f);
   EXPECT_EQ(app.ActiveScene(), "SweetDumplingsDough");
 }
 
 }  // namespace
+
+}  // namespace wok

@@ -7,6 +7,8 @@
 #include "chinese_food/frame/sound_manager_wok.h"
 #include "engine/ui/text.h"
 
+namespace wok {
+
 GB_DEFINE_CLASS(Shop) {}
 
 namespace {
@@ -121,3 +123,5 @@ gb::Sequence Shop::ValueCounter(std::string message) {
     s = DrawStep(b);
   }
 }
+
+}  // namespace wok

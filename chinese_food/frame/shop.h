@@ -9,6 +9,8 @@ namespace gb {
 class Text;
 }
 
+namespace wok {
+
 // A kept singleton whose work in the game is to make the dish state load the unlock list when
 // the game starts; it also animates star, coin and value counters.
 class Shop : public gb::Component {
@@ -35,3 +37,5 @@ class Shop : public gb::Component {
  private:
   void RestartCoinsSound();
 };
+
+}  // namespace wok

@@ -6,6 +6,8 @@
 #include "engine/testing/test_app.h"
 #include "engine/ui/text.h"
 
+namespace wok {
+
 namespace {
 
 struct Counters : ::testing::Test {
@@ -83,3 +85,5 @@ TEST_F(Counters, ALaterShopIsADuplicateButStillLoadsTheList) {
 }
 
 }  // namespace
+
+}  // namespace wok

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace wok {
+
 GB_DEFINE_CLASS(SoundManager_wok) {
   m.Method("Play_ButtonClick", &SoundManager_wok::Play_ButtonClick);
   m.Method("Play_PopUpShow", &SoundManager_wok::Play_PopUpShow);
@@ -269,3 +271,5 @@ gb::Sequence SoundManager_wok::VolumeRamp(gb::Ref<gb::AudioSource> source, float
     co_await gb::WaitForFixedUpdate{};
   }
 }
+
+}  // namespace wok

@@ -7,6 +7,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
 
+namespace wok {
+
 // The game's one sound service, kept across scene loads: one audio source per sound on its
 // child objects, the sound and music switches ("SoundOn", "MusicOn"), the music fade-out,
 // delayed plays, volume ramps and the looping sounds a scene asked to stop at the next change.
@@ -94,3 +96,5 @@ class SoundManager_wok : public gb::Component {
   bool IsMusic(const gb::AudioSource* source) const;
   void SetMuteOfChildren(bool mute);
 };
+
+}  // namespace wok

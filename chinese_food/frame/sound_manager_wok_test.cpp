@@ -8,6 +8,8 @@
 #include "chinese_food/scenes/sound_manager_object.h"
 #include "engine/testing/test_app.h"
 
+namespace wok {
+
 namespace {
 
 struct SoundService : ::testing::Test {
@@ -187,3 +189,5 @@ TEST_F(SoundService, StopOnExitListStopsAndEmpties) {
 }
 
 }  // namespace
+
+}  // namespace wok

@@ -8,6 +8,8 @@
 
 using namespace gb;
 
+namespace wok {
+
 GB_DEFINE_CLASS(Spoon) {
   m.Method("TestTarget", &Spoon::TestTarget);
   m.Method("StartMoveBack", &Spoon::StartMoveBack);
@@ -198,3 +200,5 @@ Sequence Spoon::MoveBack() {
   transform().SetPosition(StartPosition);
   bMovingBack = false;
 }
+
+}  // namespace wok

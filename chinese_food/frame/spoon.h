@@ -5,6 +5,8 @@
 #include "engine/engine.h"
 #include "engine/ui/event_handlers.h"
 
+namespace wok {
+
 // A ladle or strainer dragged over a dish: it picks up the nearest item at its working end,
 // carries it, and puts it down at the next target the scene hands it.
 class Spoon : public gb::Component,
@@ -57,3 +59,5 @@ class Spoon : public gb::Component,
  private:
   gb::Sequence TakeStartPose();
 };
+
+}  // namespace wok

@@ -10,6 +10,10 @@
 
 using namespace gb;
 
+namespace wok {
+
+using namespace wok::testing;
+
 namespace {
 
 // The dish (-2, 0) .. (2, -3) holds two dumplings; the spoon rests at (3.5, 2) with its working
@@ -186,3 +190,5 @@ TEST(Spoon, StoppingTheSpoonAfterTheLastPutDownCutsOffItsWait) {
 }
 
 }  // namespace
+
+}  // namespace wok

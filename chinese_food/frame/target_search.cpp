@@ -2,6 +2,8 @@
 
 using namespace gb;
 
+namespace wok {
+
 int NearestTargetIndex(Vector3 test, const std::vector<Ref<Transform>>& targets, float maxDistance,
                        bool onlyEmpty) {
   // Nothing at 1000 or beyond ever counts, whatever the reach.
@@ -19,3 +21,5 @@ int NearestTargetIndex(Vector3 test, const std::vector<Ref<Transform>>& targets,
   }
   return index;
 }
+
+}  // namespace wok

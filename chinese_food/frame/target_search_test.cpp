@@ -9,6 +9,10 @@
 
 using namespace gb;
 
+namespace wok {
+
+using namespace wok::testing;
+
 namespace {
 
 // Targets A (1, 0), B (0, 1) and C (0, -1.5, z 5) around the origin; B already holds a child.
@@ -62,3 +66,5 @@ TEST(NearestTargetIndexTest, SkipsDestroyedTargets) {
 }
 
 }  // namespace
+
+}  // namespace wok

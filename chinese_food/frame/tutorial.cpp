@@ -6,6 +6,8 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/canvas_group.h"
 
+namespace wok {
+
 GB_DEFINE_CLASS(Tutorial) {
   m.Method("ShowTutorial", &Tutorial::ShowTutorial);
   m.Method("StopTutorial", &Tutorial::StopTutorial);
@@ -276,3 +278,5 @@ void Tutorial::SwitchState() {
     bActive = false;
   }
 }
+
+}  // namespace wok

@@ -9,6 +9,8 @@ namespace gb {
 class Animator;
 }
 
+namespace wok {
+
 // The animated hand of a dish scene: slides, taps, slides back and forth or follows a path of
 // hint points, as the hint table says for the scene and its step, and comes back after a short
 // idle time until someone stops it.
@@ -66,3 +68,5 @@ class Tutorial : public gb::Component {
   gb::Vector3 EndPoint(int k) const;
   void PlaceHand(gb::Vector3 p);
 };
+
+}  // namespace wok

@@ -11,6 +11,8 @@
 #include "engine/testing/test_app.h"
 #include "engine/ui/canvas_group.h"
 
+namespace wok {
+
 namespace {
 
 // A scene of the given name with a tutorial hand and ten pairs of hint points: start point k
@@ -210,3 +212,5 @@ TEST_F(Hints, AnUnknownSceneShowsNothing) {
 }
 
 }  // namespace
+
+}  // namespace wok

@@ -5,6 +5,8 @@
 #include "chinese_food/frame/sound_manager_wok.h"
 #include "chinese_food/frame/wok_services.h"
 
+namespace wok {
+
 GB_DEFINE_CLASS(WatchVideoPopUp) {
   m.Method("ShowPopUpWatchVideo",
            static_cast<void (WatchVideoPopUp::*)()>(&WatchVideoPopUp::ShowPopUpWatchVideo));
@@ -112,3 +114,5 @@ void WatchVideoPopUp::FinishWatchingVideoError() {
   }
   ForgetRequest();
 }
+
+}  // namespace wok

@@ -4,6 +4,8 @@
 
 #include "engine/engine.h"
 
+namespace wok {
+
 // The scene's broker for rewarded videos: remembers who asked, asks the host through the main
 // camera's bridge and hands the reward back as the message "UnlockItem".
 class WatchVideoPopUp : public gb::Component {
@@ -32,3 +34,5 @@ class WatchVideoPopUp : public gb::Component {
   gb::Ref<gb::SceneObject> requester_;
   bool requested_ = false;
 };
+
+}  // namespace wok

@@ -7,6 +7,10 @@
 #include "launcher/chinese_food/service_wok.h"
 #include "launcher/core/global_value.h"
 
+namespace wok {
+
+using namespace wok::testing;
+
 namespace {
 
 int unlocks = 0;
@@ -22,7 +26,7 @@ GB_DEFINE_CLASS(Unlockable) {
 }
 
 struct VideoRoad : ::testing::Test {
-  gb::testing::TestApp app{&wok_test::Scenes()};
+  gb::testing::TestApp app{&testing::Scenes()};
   std::vector<std::string> audio;
   void SetUp() override {
     unlocks = 0;
@@ -124,3 +128,5 @@ TEST_F(VideoRoad, YesAsksForAVideoForTheSceneUnlessTesting) {
 }
 
 }  // namespace
+
+}  // namespace wok

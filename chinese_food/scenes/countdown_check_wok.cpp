@@ -22,7 +22,7 @@ std::shared_ptr<gb::Sprite> DigitSprite(int digit) {
   auto tex = std::make_shared<gb::Texture2D>(w, h);
   auto fill = [&](int x0, int y0, int x1, int y1) {
     for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x) tex->SetPixel(x, y, wok_scene::kRed);
+      for (int x = x0; x < x1; ++x) tex->SetPixel(x, y, kit::kRed);
   };
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) tex->SetPixel(x, y, {1, 1, 1, 0});
@@ -41,7 +41,7 @@ std::shared_ptr<gb::Sprite> DigitSprite(int digit) {
 }  // namespace
 
 void BuildCountdownCheckWok() {
-  using namespace wok_scene;
+  using namespace kit;
   KeptObjects();
   gb::SceneObject* cam = MainCamera();
   auto* timer = cam->AddComponent<GameTimer>();

@@ -40,7 +40,7 @@ std::shared_ptr<gb::AnimatorController> HolderController() {
 
 // The hand, its holder and one pair of hint points.
 void TutorialHand(gb::SceneObject* canvas, gb::Vector2 from, gb::Vector2 to) {
-  using namespace wok_scene;
+  using namespace kit;
   gb::SceneObject* holder = StretchedUi("TutorialHolder", canvas);
   auto* group = holder->AddComponent<gb::CanvasGroup>();
   group->alpha = 0;
@@ -61,7 +61,7 @@ void TutorialHand(gb::SceneObject* canvas, gb::Vector2 from, gb::Vector2 to) {
 }
 
 void BuildDish(const char* title) {
-  using namespace wok_scene;
+  using namespace kit;
   gb::SceneObject* cam = MainCamera();
   auto* ctl = cam->AddComponent<DishStandInScene>();
   Frame f = CanvasFrame(cam, {0.93f, 0.87f, 0.76f, 1});

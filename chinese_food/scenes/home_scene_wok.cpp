@@ -12,7 +12,7 @@
 namespace wok {
 
 void BuildHomeSceneWok() {
-  using namespace wok_scene;
+  using namespace kit;
   KeptObjects();
   gb::SceneObject* cam = MainCamera();
   auto* home = cam->AddComponent<HomeScene>();

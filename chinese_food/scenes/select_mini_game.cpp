@@ -70,7 +70,7 @@ std::vector<Dish> Dishes() {
       green{0.35f, 0.65f, 0.30f, 1};
   return {
       {"Noodles",
-       wok_scene::kRed,
+       kit::kRed,
        {{false, {0, 10}, {220, 60}, noodle},
         {false, {0, -40}, {200, 40}, noodle},
         {true, {60, 50}, {50, 50}, green}}},
@@ -98,7 +98,7 @@ std::vector<Dish> Dishes() {
 
 void Arrow(const char* name, gb::SceneObject* parent, const char* label, gb::Vector2 pos,
            gb::SceneObject* picker, const char* down, const char* up) {
-  using namespace wok_scene;
+  using namespace kit;
   gb::Image* img = Picture(name, parent, kRed, pos, {120, 220});
   auto* b = img->gameObject()->AddComponent<CustomButton>();
   b->targetGraphic = img;
@@ -110,7 +110,7 @@ void Arrow(const char* name, gb::SceneObject* parent, const char* label, gb::Vec
 }  // namespace
 
 void BuildSelectMiniGame() {
-  using namespace wok_scene;
+  using namespace kit;
   gb::SceneObject* cam = MainCamera();
   auto* scene = cam->AddComponent<SelectMiniGameScene>();
   Frame f = CanvasFrame(cam, kCream);

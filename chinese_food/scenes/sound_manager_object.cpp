@@ -5,6 +5,8 @@
 
 #include "chinese_food/frame/sound_manager_wok.h"
 
+namespace wok {
+
 namespace {
 
 struct ClipData {
@@ -50,3 +52,5 @@ SoundManager_wok* BuildSoundManagerObject() {
     *sm->SourceField(n) = MakeSource(root, n);
   return sm;
 }
+
+}  // namespace wok

@@ -8,7 +8,7 @@
 namespace wok {
 
 void BuildTransitionSceneWok() {
-  using namespace wok_scene;
+  using namespace kit;
   MainCamera(false);
   CanvasFrame(nullptr, kCream);
   auto* loader = gb::SceneObject::Create("LevelTransition")->AddComponent<LevelTransition_wok>();

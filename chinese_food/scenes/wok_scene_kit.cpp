@@ -25,7 +25,7 @@
 #include "launcher/chinese_food/ads_manager_wok.h"
 #include "launcher/chinese_food/service_wok.h"
 
-namespace wok_scene {
+namespace wok::kit {
 
 gb::SceneObject* MainCamera(bool withBridge) {
   auto* cam = gb::SceneObject::Create("Main Camera");
@@ -250,4 +250,4 @@ void KeptObjects() {
   if (!gb::FindKeptObject("Shop")) gb::SceneObject::Create("Shop")->AddComponent<Shop>();
 }
 
-}  // namespace wok_scene
+}  // namespace wok::kit

@@ -12,11 +12,14 @@ class Image;
 class RectTransform;
 class Text;
 }  // namespace gb
+
+namespace wok {
 class MenuManager_wok;
+}  // namespace wok
 
 // Building blocks of the game's scene data: the main camera, UI objects, the canvas frame
 // every scene has and the kept objects of the game.
-namespace wok_scene {
+namespace wok::kit {
 
 gb::SceneObject* MainCamera(bool withBridge = true);
 
@@ -63,4 +66,4 @@ constexpr gb::Color kRed{0.80f, 0.16f, 0.14f, 1};
 constexpr gb::Color kGold{0.96f, 0.74f, 0.20f, 1};
 constexpr gb::Color kDark{0.20f, 0.10f, 0.08f, 1};
 
-}  // namespace wok_scene
+}  // namespace wok::kit

@@ -20,6 +20,8 @@
 
 using namespace gb;
 
+namespace wok::testing {
+
 namespace {
 
 SceneObject* UiRect(const std::string& name, SceneObject* parent, Vector2 pos, Vector2 size) {
@@ -120,3 +122,5 @@ ScrollMenu* PickerFixture::Build(const Options& options) {
   }
   return menu;
 }
+
+}  // namespace wok::testing

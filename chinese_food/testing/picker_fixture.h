@@ -5,7 +5,11 @@
 
 #include "engine/engine.h"
 
+namespace wok {
 class ScrollMenu;
+}  // namespace wok
+
+namespace wok::testing {
 
 // A picker on a camera canvas at the bottom of the screen: a 600-unit scroll view over a
 // strip of six 200-unit item holders (image with its button, then the lock badge), the two
@@ -23,3 +27,5 @@ class PickerFixture {
   static ScrollMenu* Build(const Options& options);
   static constexpr int kButtons = 6;
 };
+
+}  // namespace wok::testing

@@ -13,6 +13,8 @@
 #include "engine/testing/test_app.h"
 #include "launcher/chinese_food/wok_bridge_services.h"
 
+namespace wok::testing {
+
 // A test app on one fixture scene built by the test (test-only helper, header only).
 class ToolWorld {
  public:
@@ -56,3 +58,5 @@ class ToolWorld {
     return a;
   }
 };
+
+}  // namespace wok::testing

@@ -8,6 +8,8 @@
 
 using namespace gb;
 
+namespace wok::testing {
+
 SceneObject* ToolsFixture::MainCamera() {
   SceneObject* cam = SceneObject::Create("Main Camera");
   cam->SetTag("MainCamera");
@@ -53,3 +55,5 @@ ToolsRecorder* ToolsFixture::Recorder() {
   SceneObject* cam = MainCameraObject();
   return cam ? cam->GetComponent<ToolsRecorder>() : nullptr;
 }
+
+}  // namespace wok::testing

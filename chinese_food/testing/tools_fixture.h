@@ -4,6 +4,8 @@
 
 #include "engine/engine.h"
 
+namespace wok::testing {
+
 class ToolsRecorder;
 
 // Building blocks of the tool fixture scenes: an orthographic main camera (5 units half
@@ -22,3 +24,5 @@ class ToolsFixture {
   static gb::Vector2 ScreenOf(gb::Vector3 world);
   static ToolsRecorder* Recorder();
 };
+
+}  // namespace wok::testing

@@ -10,6 +10,8 @@
 
 using namespace gb;
 
+namespace wok::testing {
+
 GB_DEFINE_CLASS(ToolsKitchen) {
   m.Method("StartKnife", &ToolsKitchen::StartKnife);
   m.Method("WriteMealPng", &ToolsKitchen::WriteMealPng);
@@ -39,3 +41,5 @@ void ToolsKitchen::WriteMealPng(std::string fileName) {
     Debug::LogWarning("Meal picture not written: " + error);
   }
 }
+
+}  // namespace wok::testing

@@ -4,6 +4,8 @@
 
 #include "engine/engine.h"
 
+namespace wok::testing {
+
 // The controller of the fixture kitchen "ToolsFixture": opens its picker, arms the knife and
 // writes the captured meal picture to a PNG file so that a person can look at it.
 class ToolsKitchen : public gb::Component {
@@ -15,3 +17,5 @@ class ToolsKitchen : public gb::Component {
   // Into the app's data folder; logs "Meal picture written to PATH".
   void WriteMealPng(std::string fileName);
 };
+
+}  // namespace wok::testing

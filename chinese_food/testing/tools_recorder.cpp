@@ -2,6 +2,8 @@
 
 using namespace gb;
 
+namespace wok::testing {
+
 GB_DEFINE_CLASS(ToolsRecorder) {
   m.Method("NextPhase", &ToolsRecorder::NextPhase);
   m.Method("FillWater", &ToolsRecorder::FillWater);
@@ -81,3 +83,5 @@ int ToolsRecorder::Count(const std::string& text) const {
   for (auto& e : entries) n += e.text == text ? 1 : 0;
   return n;
 }
+
+}  // namespace wok::testing

@@ -6,6 +6,8 @@
 
 #include "engine/engine.h"
 
+namespace wok::testing {
+
 // The stand-in scene controller of the tool fixtures: it sits on the main camera and writes
 // down every named message the frame's tools send to a dish scene, with the game time.
 class ToolsRecorder : public gb::Component {
@@ -41,3 +43,5 @@ class ToolsRecorder : public gb::Component {
  private:
   void Note(std::string text);
 };
+
+}  // namespace wok::testing

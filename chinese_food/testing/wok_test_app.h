@@ -10,7 +10,7 @@
 #include "engine/engine.h"
 #include "engine/testing/test_app.h"
 
-namespace wok_test {
+namespace wok::testing {
 
 // Index 0 loads the home scene at once; the game's own scenes and the fixture scenes keep their
 // names and indices; the launcher's two scenes are empty stand-ins for the way back.
@@ -48,4 +48,4 @@ class SceneLog {
   std::vector<std::string> names;
 };
 
-}  // namespace wok_test
+}  // namespace wok::testing

@@ -5,6 +5,8 @@
 
 namespace kitchen {
 
+using namespace gb;
+
 GB_DEFINE_CLASS(MenuManager) {
   m.Method("Play_ButtonClick", &MenuManager::Play_ButtonClick);
   m.Method("PlayButtonClick", &MenuManager::PlayButtonClick);

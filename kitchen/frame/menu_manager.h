@@ -6,20 +6,19 @@
 #include "engine/engine.h"
 
 namespace kitchen {
-using namespace gb;
 
 // The per-scene UI shell of the kitchen game on the object "Canvas". This first version holds
 // the scene start, the button sounds and the way back to the launcher.
-class MenuManager : public Component {
-  GB_CLASS(MenuManager, Component)
+class MenuManager : public gb::Component {
+  GB_CLASS(MenuManager, gb::Component)
  public:
   // Switched off when the scene starts.
-  std::vector<Ref<SceneObject>> disabledObjects;
-  Ref<SceneObject> ratePopUp;
-  Ref<SceneObject> crossPromotionInterstitial;
-  static inline Static<bool> justStarted{true};
+  std::vector<gb::Ref<gb::SceneObject>> disabledObjects;
+  gb::Ref<gb::SceneObject> ratePopUp;
+  gb::Ref<gb::SceneObject> crossPromotionInterstitial;
+  static inline gb::Static<bool> justStarted{true};
   // The scene that was active when the last transition began its load.
-  static inline Static<std::string> lastScene;
+  static inline gb::Static<std::string> lastScene;
 
   void Start() override;
 

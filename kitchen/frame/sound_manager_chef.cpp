@@ -2,6 +2,8 @@
 
 namespace kitchen {
 
+using namespace gb;
+
 GB_DEFINE_CLASS(SoundManager_chef) {
   m.Method("MuteAllSounds", &SoundManager_chef::MuteAllSounds);
   m.Method("UnmuteAllSounds", &SoundManager_chef::UnmuteAllSounds);

@@ -6,52 +6,51 @@
 #include "engine/engine.h"
 
 namespace kitchen {
-using namespace gb;
 
 // The kitchen game's kept sound service on the object "SoundManager_chef": one audio source per
 // named sound on its child objects, and the class-wide sound and music switches that the
 // shared sound settings flip and store.
-class SoundManager_chef : public Component {
-  GB_CLASS(SoundManager_chef, Component)
+class SoundManager_chef : public gb::Component {
+  GB_CLASS(SoundManager_chef, gb::Component)
  public:
-  static inline Static<int> musicOn{1};
-  static inline Static<int> soundOn{1};
-  static inline Static<bool> forceTurnOff{false};
-  static inline Static<Ref<SoundManager_chef>> instance;
+  static inline gb::Static<int> musicOn{1};
+  static inline gb::Static<int> soundOn{1};
+  static inline gb::Static<bool> forceTurnOff{false};
+  static inline gb::Static<gb::Ref<SoundManager_chef>> instance;
   // The cached service, else the first one in the loaded scenes (then cached); may be null.
   static SoundManager_chef* Instance();
 
-  Ref<AudioSource> buttonClick;
-  Ref<AudioSource> buttonClick2;
-  Ref<AudioSource> buttonClick3;
-  Ref<AudioSource> idleSound;
-  Ref<AudioSource> buySound;
-  Ref<AudioSource> cashRegisterCloseSound;
-  Ref<AudioSource> knifeCut;
-  Ref<AudioSource> actionCompletionSound;
-  Ref<AudioSource> dragIngredientCompletedSound;
-  Ref<AudioSource> panFrying;
-  Ref<AudioSource> stoveBakingSound;
-  Ref<AudioSource> mixingFoodSound;
-  Ref<AudioSource> doughStretchingSound;
-  Ref<AudioSource> poowderingSound;
-  Ref<AudioSource> grateSound;
-  Ref<AudioSource> eggBreakingSound;
-  Ref<AudioSource> liquidSound;
-  Ref<AudioSource> waffleMakerSound;
-  Ref<AudioSource> milkshakeMixerSound;
-  Ref<AudioSource> rotisserieOvenSound;
-  Ref<AudioSource> cirtrusJuicerSound;
-  Ref<AudioSource> kitchenMixerSound;
-  Ref<AudioSource> effect;
-  Ref<AudioSource> Stars;
+  gb::Ref<gb::AudioSource> buttonClick;
+  gb::Ref<gb::AudioSource> buttonClick2;
+  gb::Ref<gb::AudioSource> buttonClick3;
+  gb::Ref<gb::AudioSource> idleSound;
+  gb::Ref<gb::AudioSource> buySound;
+  gb::Ref<gb::AudioSource> cashRegisterCloseSound;
+  gb::Ref<gb::AudioSource> knifeCut;
+  gb::Ref<gb::AudioSource> actionCompletionSound;
+  gb::Ref<gb::AudioSource> dragIngredientCompletedSound;
+  gb::Ref<gb::AudioSource> panFrying;
+  gb::Ref<gb::AudioSource> stoveBakingSound;
+  gb::Ref<gb::AudioSource> mixingFoodSound;
+  gb::Ref<gb::AudioSource> doughStretchingSound;
+  gb::Ref<gb::AudioSource> poowderingSound;
+  gb::Ref<gb::AudioSource> grateSound;
+  gb::Ref<gb::AudioSource> eggBreakingSound;
+  gb::Ref<gb::AudioSource> liquidSound;
+  gb::Ref<gb::AudioSource> waffleMakerSound;
+  gb::Ref<gb::AudioSource> milkshakeMixerSound;
+  gb::Ref<gb::AudioSource> rotisserieOvenSound;
+  gb::Ref<gb::AudioSource> cirtrusJuicerSound;
+  gb::Ref<gb::AudioSource> kitchenMixerSound;
+  gb::Ref<gb::AudioSource> effect;
+  gb::Ref<gb::AudioSource> Stars;
 
   void Start() override;
 
   void MuteAllSounds();
   void UnmuteAllSounds();
   // A phase's own clip on the effect channel; not gated by `soundOn` (muting silences it).
-  void PlayEffect(std::shared_ptr<AudioClip> clip);
+  void PlayEffect(std::shared_ptr<gb::AudioClip> clip);
   void StopEffect();
   // Menu music: gated by `musicOn`.
   void Play_IdleMusic();

@@ -8,6 +8,8 @@
 #include "launcher/core/scene_kit.h"
 
 namespace kitchen {
+
+using namespace gb;
 namespace {
 
 struct SoundChef : ::testing::Test {

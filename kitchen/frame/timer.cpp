@@ -2,6 +2,8 @@
 
 namespace kitchen {
 
+using namespace gb;
+
 void Timer::Schedule(Component* _behaviour, float delay, delegat task) {
   behaviour = _behaviour;
   if (_behaviour) _behaviour->StartCoroutine(Wait(delay, std::move(task)));

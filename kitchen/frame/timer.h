@@ -5,7 +5,6 @@
 #include "engine/engine.h"
 
 namespace kitchen {
-using namespace gb;
 
 // Runs a call once after a delay of game time, as a timed step sequence on a host component's
 // object. No handle, no cancel: a call whose host dies (or is switched off) first never runs.
@@ -16,16 +15,16 @@ class Timer {
   using delegatParam = std::function<void(T)>;
 
   // The host of the most recent Schedule call.
-  static inline Static<Ref<Component>> behaviour;
+  static inline gb::Static<gb::Ref<gb::Component>> behaviour;
 
-  static void Schedule(Component* _behaviour, float delay, delegat task);
+  static void Schedule(gb::Component* _behaviour, float delay, delegat task);
   template <class T>
-  static void Schedule(Component* _behaviour, float delay, delegatParam<T> task, T param) {
+  static void Schedule(gb::Component* _behaviour, float delay, delegatParam<T> task, T param) {
     Schedule(_behaviour, delay, delegat([task = std::move(task), param]() { task(param); }));
   }
 
  private:
-  static Sequence Wait(float delay, delegat task);
+  static gb::Sequence Wait(float delay, delegat task);
 };
 
 }  // namespace kitchen

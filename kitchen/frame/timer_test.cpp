@@ -7,6 +7,8 @@
 #include "engine/testing/test_app.h"
 
 namespace kitchen {
+
+using namespace gb;
 namespace {
 
 class Host : public Component {

@@ -12,6 +12,8 @@
 
 namespace kitchen {
 
+using namespace gb;
+
 void BuildHomeSceneChef() {
   using launcher::SceneKit;
   SceneKit::MainCamera()->AddComponent<launcher::Service_chef>();

@@ -6,6 +6,8 @@
 
 namespace kitchen {
 
+using namespace gb;
+
 void BuildKeptObjects() {
   using launcher::SceneKit;
   SceneObject* o = SceneObject::Create("SoundManager_chef");

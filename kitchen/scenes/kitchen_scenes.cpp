@@ -2,6 +2,8 @@
 
 namespace kitchen {
 
+using namespace gb;
+
 void RegisterScenes(gb::SceneRegistry& scenes) {
   scenes.Register("HomeScene_chef", 60, &BuildHomeSceneChef);
 }

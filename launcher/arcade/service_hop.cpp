@@ -12,6 +12,8 @@
 
 namespace launcher {
 
+using namespace gb;
+
 template class HostBridgeBase<Service_hop>;
 
 GB_DEFINE_CLASS(Service_hop) {

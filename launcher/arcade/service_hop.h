@@ -18,10 +18,10 @@ class Service_hop : public HostBridgeBase<Service_hop> {
 
   // Cached when the scene starts: the hop game's controller and the home panels of the
   // pole-bridge walker, the snake game and the stacking game.
-  Ref<arcade::Player> player;
-  Ref<SceneObject> Home;
-  Ref<SceneObject> MainMenu;
-  Ref<SceneObject> MainMenuGui;
+  gb::Ref<arcade::Player> player;
+  gb::Ref<gb::SceneObject> Home;
+  gb::Ref<gb::SceneObject> MainMenu;
+  gb::Ref<gb::SceneObject> MainMenuGui;
 
   void Start() override;
 

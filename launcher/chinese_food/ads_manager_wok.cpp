@@ -8,6 +8,8 @@
 
 namespace launcher {
 
+using namespace gb;
+
 template class AdsRouterBase<AdsManager_wok>;
 
 GB_DEFINE_CLASS(AdsManager_wok) {
@@ -35,7 +37,8 @@ void AdsManager_wok::VideoRewardIsReady() {
 void AdsManager_wok::VideoRewarded() {
   Debug::Log("REWARDED ");
   unlockingInProgress = false;
-  if (WatchVideoPopUp* popUp = WatchVideoPopUp::instance.get().get()) popUp->FinishWatchingVideo();
+  if (wok::WatchVideoPopUp* popUp = wok::WatchVideoPopUp::instance.get().get())
+    popUp->FinishWatchingVideo();
   rewardPlayer = false;
   bPlayVideoReward = false;
 }
@@ -47,10 +50,10 @@ void AdsManager_wok::VideoRewardNotReady() {
   Debug::Log("VIDEO IS NOT READY");
   unlockingInProgress = false;
   if (bPlayVideoReward)
-    if (WatchVideoPopUp* popUp = WatchVideoPopUp::instance.get().get())
+    if (wok::WatchVideoPopUp* popUp = wok::WatchVideoPopUp::instance.get().get())
       popUp->FinishWatchingVideoError();
   if (SceneObject* canvas = SceneObject::Find("Canvas"))
-    if (auto* menus = canvas->GetComponent<MenuManager_wok>()) {
+    if (auto* menus = canvas->GetComponent<wok::MenuManager_wok>()) {
       menus->ShowPopUpMessageTitleText("Sorry");
       menus->ShowPopUpMessageCustomMessageText(
           "Video is currently unavailable, please try again later");

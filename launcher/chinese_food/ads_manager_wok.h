@@ -11,8 +11,8 @@ class AdsManager_wok : public AdsRouterBase<AdsManager_wok> {
   GB_CLASS(AdsManager_wok, AdsRouterBase<AdsManager_wok>)
  public:
   // A watched video waits to be delivered.
-  static inline Static<bool> bPlayVideoReward{false};
-  static inline Static<bool> bVideoRewardReady{false};
+  static inline gb::Static<bool> bPlayVideoReward{false};
+  static inline gb::Static<bool> bVideoRewardReady{false};
 
   void Start() override;
 
@@ -23,7 +23,7 @@ class AdsManager_wok : public AdsRouterBase<AdsManager_wok> {
   void HandleShowResult();
   bool isVideoAvaiable();
 
-  void HandleRewardBasedVideoClosedAdMob(Object* sender, const AdEventArgs& args);
+  void HandleRewardBasedVideoClosedAdMob(gb::Object* sender, const AdEventArgs& args);
 };
 
 }  // namespace launcher

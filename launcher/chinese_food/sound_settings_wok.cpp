@@ -5,6 +5,8 @@
 
 namespace launcher {
 
+using namespace gb;
+
 GB_DEFINE_CLASS(SoundSettings_wok) {
   m.Method("InitialiseSoundSettings", &SoundSettings_wok::InitialiseSoundSettings);
   m.Method("SoundOnOff", &SoundSettings_wok::SoundOnOff);
@@ -18,8 +20,8 @@ void ShowMark(const char* object, bool shown) {
 }
 
 void StoreAndSave() {
-  PlayerPrefs::SetInt("SoundOn", SoundManager_wok::soundOn);
-  PlayerPrefs::SetInt("MusicOn", SoundManager_wok::musicOn);
+  PlayerPrefs::SetInt("SoundOn", wok::SoundManager_wok::soundOn);
+  PlayerPrefs::SetInt("MusicOn", wok::SoundManager_wok::musicOn);
   PlayerPrefs::Save();
 }
 }  // namespace
@@ -29,20 +31,20 @@ void SoundSettings_wok::Start() {
 }
 
 void SoundSettings_wok::InitialiseSoundSettings() {
-  SoundManager_wok::musicOn = PlayerPrefs::GetInt("MusicOn", 1);
-  SoundManager_wok::soundOn = PlayerPrefs::GetInt("SoundOn", 1);
-  ShowMark("SoundOnOff", SoundManager_wok::soundOn == 0);
-  ShowMark("MusicOnOff", SoundManager_wok::musicOn == 0);
+  wok::SoundManager_wok::musicOn = PlayerPrefs::GetInt("MusicOn", 1);
+  wok::SoundManager_wok::soundOn = PlayerPrefs::GetInt("SoundOn", 1);
+  ShowMark("SoundOnOff", wok::SoundManager_wok::soundOn == 0);
+  ShowMark("MusicOnOff", wok::SoundManager_wok::musicOn == 0);
 }
 
 void SoundSettings_wok::SoundOnOff() {
-  SoundManager_wok* sound = SoundManager_wok::Instance();
-  if (SoundManager_wok::soundOn == 1) {
-    SoundManager_wok::soundOn = 0;
+  wok::SoundManager_wok* sound = wok::SoundManager_wok::Instance();
+  if (wok::SoundManager_wok::soundOn == 1) {
+    wok::SoundManager_wok::soundOn = 0;
     if (sound) sound->MuteAllSounds();
     ShowMark("SoundOnOff", true);
   } else {
-    SoundManager_wok::soundOn = 1;
+    wok::SoundManager_wok::soundOn = 1;
     if (sound) {
       sound->UnmuteAllSounds();
       sound->Play_ButtonClick();
@@ -54,14 +56,14 @@ void SoundSettings_wok::SoundOnOff() {
 
 // The music calls act only while `musicOn` is 1: the fade-out goes first, the start last.
 void SoundSettings_wok::MusicOnOff() {
-  SoundManager_wok* sound = SoundManager_wok::Instance();
+  wok::SoundManager_wok* sound = wok::SoundManager_wok::Instance();
   if (sound) sound->Play_ButtonClick();
-  if (SoundManager_wok::musicOn == 1) {
+  if (wok::SoundManager_wok::musicOn == 1) {
     if (sound) sound->Stop_Music();
-    SoundManager_wok::musicOn = 0;
+    wok::SoundManager_wok::musicOn = 0;
     ShowMark("MusicOnOff", true);
   } else {
-    SoundManager_wok::musicOn = 1;
+    wok::SoundManager_wok::musicOn = 1;
     if (sound) sound->Play_Music();
     ShowMark("MusicOnOff", false);
   }

@@ -3,12 +3,11 @@
 #include "engine/engine.h"
 
 namespace launcher {
-using namespace gb;
 
 // The Chinese-food game's sound and music switches. The images of the scene objects
 // "SoundOnOff" and "MusicOnOff" are the off marks, enabled while their switch is off.
-class SoundSettings_wok : public Component {
-  GB_CLASS(SoundSettings_wok, Component)
+class SoundSettings_wok : public gb::Component {
+  GB_CLASS(SoundSettings_wok, gb::Component)
  public:
   void Start() override;
   void InitialiseSoundSettings();

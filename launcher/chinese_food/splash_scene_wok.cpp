@@ -2,6 +2,8 @@
 
 namespace launcher {
 
+using namespace gb;
+
 GB_DEFINE_CLASS(SplashScene_wok) {
   m.Method("LoadAfterWait", &SplashScene_wok::LoadAfterWait);
 }

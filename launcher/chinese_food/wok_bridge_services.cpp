@@ -6,6 +6,8 @@
 #include "launcher/chinese_food/service_wok.h"
 
 namespace launcher {
+
+using namespace gb;
 namespace {
 
 Service_wok* MainCameraBridge() {

@@ -6,7 +6,6 @@
 #include "launcher/core/ad_event_args.h"
 
 namespace launcher {
-using namespace gb;
 
 // What the three reward routers have in common: the kept object named after its class, the
 // cached instance, the hand-over of a shown video and an empty advert-network surface (the host
@@ -18,7 +17,7 @@ using namespace gb;
 // (RegisterMethods), and the table's base stays Component's. The members are defined in
 // ads_router_base_impl.h, which each router's .cpp instantiates for itself.
 template <class Self>
-class AdsRouterBase : public Component {
+class AdsRouterBase : public gb::Component {
  public:
   std::string privacyPolicyLink;
   std::string adMobAppID = "";
@@ -27,9 +26,9 @@ class AdsRouterBase : public Component {
   std::string adsGameId;
   std::string adsVideoPlacementId = "rewardedVideo";
 
-  static inline Static<Ref<Self>> instance;
-  static inline Static<bool> rewardPlayer{false};
-  static inline Static<bool> unlockingInProgress{false};
+  static inline gb::Static<gb::Ref<Self>> instance;
+  static inline gb::Static<bool> rewardPlayer{false};
+  static inline gb::Static<bool> unlockingInProgress{false};
 
   // The cached router, else the first one in the loaded scenes (then cached); null without one.
   static Self* Instance();
@@ -46,16 +45,16 @@ class AdsRouterBase : public Component {
   void AdMobShowVideo() {}
   void AdsShowVideo() {}
 
-  void HandleOnAdLoaded(Object* sender, const AdEventArgs& args);
-  void HandleOnAdOpened(Object* sender, const AdEventArgs& args);
-  void HandleOnAdLeavingApplication(Object* sender, const AdEventArgs& args);
-  void HandleRewardBasedVideoLoadedAdMob(Object* sender, const AdEventArgs& args);
-  void HandleRewardBasedVideoOpenedAdMob(Object* sender, const AdEventArgs& args);
-  void HandleRewardBasedVideoStartedAdMob(Object* sender, const AdEventArgs& args);
-  void HandleRewardBasedVideoLeftApplicationAdMob(Object* sender, const AdEventArgs& args);
+  void HandleOnAdLoaded(gb::Object* sender, const AdEventArgs& args);
+  void HandleOnAdOpened(gb::Object* sender, const AdEventArgs& args);
+  void HandleOnAdLeavingApplication(gb::Object* sender, const AdEventArgs& args);
+  void HandleRewardBasedVideoLoadedAdMob(gb::Object* sender, const AdEventArgs& args);
+  void HandleRewardBasedVideoOpenedAdMob(gb::Object* sender, const AdEventArgs& args);
+  void HandleRewardBasedVideoStartedAdMob(gb::Object* sender, const AdEventArgs& args);
+  void HandleRewardBasedVideoLeftApplicationAdMob(gb::Object* sender, const AdEventArgs& args);
 
   // The router's whole table: its own methods and the ones above.
-  static void RegisterMethods(ClassBuilder<Self>& m);
+  static void RegisterMethods(gb::ClassBuilder<Self>& m);
 };
 
 }  // namespace launcher

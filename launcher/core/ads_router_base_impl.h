@@ -10,13 +10,13 @@ namespace launcher {
 namespace ads_router_detail {
 // The table calls through the router class, so a method of the base is bound as one of Self's.
 template <class Self, class C>
-void Bind(ClassBuilder<Self>& m, const char* name, void (C::*fn)()) {
+void Bind(gb::ClassBuilder<Self>& m, const char* name, void (C::*fn)()) {
   m.Method(name, static_cast<void (Self::*)()>(fn));
 }
 }  // namespace ads_router_detail
 
 template <class Self>
-void AdsRouterBase<Self>::RegisterMethods(ClassBuilder<Self>& m) {
+void AdsRouterBase<Self>::RegisterMethods(gb::ClassBuilder<Self>& m) {
   ads_router_detail::Bind(m, "IsVideoRewardAvailable", &Self::IsVideoRewardAvailable);
   ads_router_detail::Bind(m, "VideoRewardIsReady", &Self::VideoRewardIsReady);
   ads_router_detail::Bind(m, "ShowVideoReward", &Self::ShowVideoReward);
@@ -35,7 +35,7 @@ void AdsRouterBase<Self>::RegisterMethods(ClassBuilder<Self>& m) {
 
 template <class Self>
 Self* AdsRouterBase<Self>::Instance() {
-  if (!instance.get()) instance = FindObjectOfType<Self>();
+  if (!instance.get()) instance = gb::FindObjectOfType<Self>();
   return instance.get().get();
 }
 
@@ -57,32 +57,33 @@ void AdsRouterBase<Self>::VideoRewardCanceled() {
 }
 
 template <class Self>
-void AdsRouterBase<Self>::HandleOnAdLoaded(Object*, const AdEventArgs&) {
-  Debug::Log("HandleAdLoaded event received");
+void AdsRouterBase<Self>::HandleOnAdLoaded(gb::Object*, const AdEventArgs&) {
+  gb::Debug::Log("HandleAdLoaded event received");
 }
 template <class Self>
-void AdsRouterBase<Self>::HandleOnAdOpened(Object*, const AdEventArgs&) {
-  Debug::Log("HandleAdOpened event received");
+void AdsRouterBase<Self>::HandleOnAdOpened(gb::Object*, const AdEventArgs&) {
+  gb::Debug::Log("HandleAdOpened event received");
 }
 template <class Self>
-void AdsRouterBase<Self>::HandleOnAdLeavingApplication(Object*, const AdEventArgs&) {
-  Debug::Log("HandleAdLeftApplication event received");
+void AdsRouterBase<Self>::HandleOnAdLeavingApplication(gb::Object*, const AdEventArgs&) {
+  gb::Debug::Log("HandleAdLeftApplication event received");
 }
 template <class Self>
-void AdsRouterBase<Self>::HandleRewardBasedVideoLoadedAdMob(Object*, const AdEventArgs&) {
-  Debug::Log("HandleRewardBasedVideoLoaded event received");
+void AdsRouterBase<Self>::HandleRewardBasedVideoLoadedAdMob(gb::Object*, const AdEventArgs&) {
+  gb::Debug::Log("HandleRewardBasedVideoLoaded event received");
 }
 template <class Self>
-void AdsRouterBase<Self>::HandleRewardBasedVideoOpenedAdMob(Object*, const AdEventArgs&) {
-  Debug::Log("HandleRewardBasedVideoOpened event received");
+void AdsRouterBase<Self>::HandleRewardBasedVideoOpenedAdMob(gb::Object*, const AdEventArgs&) {
+  gb::Debug::Log("HandleRewardBasedVideoOpened event received");
 }
 template <class Self>
-void AdsRouterBase<Self>::HandleRewardBasedVideoStartedAdMob(Object*, const AdEventArgs&) {
-  Debug::Log("HandleRewardBasedVideoStarted event received");
+void AdsRouterBase<Self>::HandleRewardBasedVideoStartedAdMob(gb::Object*, const AdEventArgs&) {
+  gb::Debug::Log("HandleRewardBasedVideoStarted event received");
 }
 template <class Self>
-void AdsRouterBase<Self>::HandleRewardBasedVideoLeftApplicationAdMob(Object*, const AdEventArgs&) {
-  Debug::Log("HandleRewardBasedVideoLeftApplication event received");
+void AdsRouterBase<Self>::HandleRewardBasedVideoLeftApplicationAdMob(gb::Object*,
+                                                                     const AdEventArgs&) {
+  gb::Debug::Log("HandleRewardBasedVideoLeftApplication event received");
   unlockingInProgress = false;
 }
 

@@ -5,6 +5,8 @@
 
 namespace launcher {
 
+using namespace gb;
+
 int BridgeRewards::CoinReward(int n) {
   int coin = SaturatingAdd(PlayerPrefs::GetInt("Coin", 0), n);
   PlayerPrefs::SetInt("Coin", coin);

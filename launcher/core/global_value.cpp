@@ -8,6 +8,8 @@
 
 namespace launcher {
 
+using namespace gb;
+
 GB_DEFINE_CLASS(GlobalValue) {}
 
 namespace {

@@ -7,14 +7,13 @@
 #include "engine/engine.h"
 
 namespace launcher {
-using namespace gb;
 
 // App-wide values that every game reads, each kept in the preferences store under its own key.
 // The class has class-wide members only; the values read like properties:
 //   if (GlobalValue::VideoAppear == 1) ...;  GlobalValue::Apple += 100;
 //   GlobalValue::UITpyeAppear();
-class GlobalValue : public Component {
-  GB_CLASS(GlobalValue, Component)
+class GlobalValue : public gb::Component {
+  GB_CLASS(GlobalValue, gb::Component)
  public:
   // An int value backed by the store (read and write go through the two functions).
   template <int (*Read)(), void (*Write)(int)>
@@ -27,11 +26,11 @@ class GlobalValue : public Component {
     }
     // Balances such as the apples stop at the ends of the int range instead of wrapping.
     const IntValue& operator+=(int v) const {
-      Write(SaturatingAdd(Read(), v));
+      Write(gb::SaturatingAdd(Read(), v));
       return *this;
     }
     const IntValue& operator-=(int v) const {
-      Write(SaturatingSubtract(Read(), v));
+      Write(gb::SaturatingSubtract(Read(), v));
       return *this;
     }
   };
@@ -89,7 +88,7 @@ class GlobalValue : public Component {
 
   // Ten flags shared by the bridges and the arcade box (slot 6: the player has rated). Empty
   // until a holder loads it.
-  static inline Static<std::vector<int>> TheRecordNumber;
+  static inline gb::Static<std::vector<int>> TheRecordNumber;
   // Loads `TheRecordNumber` from the store for a holder that wakes. A stored row that does not
   // convert reads as ten zeros, and one of another length is padded or cut to ten, each with a
   // log line, so that the holder's wake goes on.
@@ -98,8 +97,8 @@ class GlobalValue : public Component {
   static void SetTheRecordNumberSlot(int slot, int value);
 
   using Clock = std::chrono::system_clock;
-  static inline Static<Clock::time_point> LastChoujiangTime;
-  static inline Static<Clock::time_point> LastAutoOpenChoujiangTime;
+  static inline gb::Static<Clock::time_point> LastChoujiangTime;
+  static inline gb::Static<Clock::time_point> LastAutoOpenChoujiangTime;
   static void ReadLastChoujiangTime();
   static void RefreshLastChoujiangTime();
   static void ReadLastAutoOpenChoujiangTime();

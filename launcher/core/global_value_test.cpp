@@ -9,6 +9,8 @@
 #include "launcher/core/player_prefs_extend.h"
 
 namespace launcher {
+
+using namespace gb;
 namespace {
 
 struct GlobalValueTest : ::testing::Test {

@@ -5,7 +5,6 @@
 #include "engine/engine.h"
 
 namespace launcher {
-using namespace gb;
 
 // What the four host bridges have in common: the outgoing calls, the parsing of the host's
 // answers, the wake and the class-wide request numbers. `Self` is the bridge class, so every
@@ -18,16 +17,16 @@ using namespace gb;
 // (RegisterMethods), and the table's base stays Component's. The members are defined in
 // host_bridge_base_impl.h, which each bridge's .cpp instantiates for itself.
 template <class Self>
-class HostBridgeBase : public Component {
+class HostBridgeBase : public gb::Component {
  public:
   static constexpr bool kPhoneShake = true;
 
   // True: a new bridge skips its two start-up requests.
-  static inline Static<bool> InEditor{false};
+  static inline gb::Static<bool> InEditor{false};
   // Pending rewarded video, rating dialog and last vibration request; 99 = none.
-  static inline Static<int> order_num1{99};
-  static inline Static<int> order_num2{99};
-  static inline Static<int> order_num3{99};
+  static inline gb::Static<int> order_num1{99};
+  static inline gb::Static<int> order_num2{99};
+  static inline gb::Static<int> order_num3{99};
 
   // The coin balance that the last coin reward stored.
   int _Coin = 0;
@@ -60,7 +59,7 @@ class HostBridgeBase : public Component {
   void GetCmCallback(std::string str);
 
   // Adds the methods above to the bridge's table, in this order; the bridge adds its own after.
-  static void RegisterMethods(ClassBuilder<Self>& m);
+  static void RegisterMethods(gb::ClassBuilder<Self>& m);
 
  protected:
   // The food games' rating rewards: 1 = 5000 coins, 2 = the rated flag.

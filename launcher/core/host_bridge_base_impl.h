@@ -13,13 +13,13 @@ namespace launcher {
 namespace host_bridge_detail {
 // The table calls through the bridge class, so a method of the base is bound as one of Self's.
 template <class Self, class... A>
-void Bind(ClassBuilder<Self>& m, const char* name, void (HostBridgeBase<Self>::*fn)(A...)) {
+void Bind(gb::ClassBuilder<Self>& m, const char* name, void (HostBridgeBase<Self>::*fn)(A...)) {
   m.Method(name, static_cast<void (Self::*)(A...)>(fn));
 }
 }  // namespace host_bridge_detail
 
 template <class Self>
-void HostBridgeBase<Self>::RegisterMethods(ClassBuilder<Self>& m) {
+void HostBridgeBase<Self>::RegisterMethods(gb::ClassBuilder<Self>& m) {
   host_bridge_detail::Bind(m, "CallVideoAppeared", &HostBridgeBase::CallVideoAppeared);
   host_bridge_detail::Bind(m, "CallCommentAppeared", &HostBridgeBase::CallCommentAppeared);
   host_bridge_detail::Bind(m, "CallVideo", &HostBridgeBase::CallVideo);
@@ -56,64 +56,64 @@ void HostBridgeBase<Self>::Awake() {
 
 template <class Self>
 void HostBridgeBase<Self>::CallVideoAppeared() {
-  HostActivity::Call("get_Show_Video_Button");
+  gb::HostActivity::Call("get_Show_Video_Button");
 }
 template <class Self>
 void HostBridgeBase<Self>::CallCommentAppeared() {
-  HostActivity::Call("get_Show_Cm_Button");
+  gb::HostActivity::Call("get_Show_Cm_Button");
 }
 template <class Self>
 void HostBridgeBase<Self>::CallVideo(int num) {
   order_num1 = num;
-  HostActivity::Call("show_Inter_Video_Ad", num);
+  gb::HostActivity::Call("show_Inter_Video_Ad", num);
 }
 template <class Self>
 void HostBridgeBase<Self>::CallComment(int num) {
   order_num2 = num;
-  HostActivity::Call("show_Cm_Dialog", num);
+  gb::HostActivity::Call("show_Cm_Dialog", num);
 }
 template <class Self>
 void HostBridgeBase<Self>::CallShowAds() {
-  HostActivity::Call("show_Inter_Ad");
+  gb::HostActivity::Call("show_Inter_Ad");
 }
 template <class Self>
 void HostBridgeBase<Self>::CallShowToast(std::string str0) {
-  HostActivity::Call("showToast", str0);
+  gb::HostActivity::Call("showToast", str0);
 }
 template <class Self>
 void HostBridgeBase<Self>::CallUIType() {
-  HostActivity::Call("get_UI_Type");
+  gb::HostActivity::Call("get_UI_Type");
 }
 template <class Self>
 void HostBridgeBase<Self>::CallShowPhoneShake(int a) requires Self::kPhoneShake {
   order_num3 = a;
-  HostActivity::Call("show_Phone_Vibrator", a);
+  gb::HostActivity::Call("show_Phone_Vibrator", a);
 }
 template <class Self>
 void HostBridgeBase<Self>::OpenMoreGame() {
-  HostActivity::Call("QX_MoreGame");
+  gb::HostActivity::Call("QX_MoreGame");
 }
 template <class Self>
 void HostBridgeBase<Self>::CallInMenu() {
-  HostActivity::Call("in_Maps_Screen");
+  gb::HostActivity::Call("in_Maps_Screen");
 }
 template <class Self>
 void HostBridgeBase<Self>::CallInGame() {
-  HostActivity::Call("in_Game_Screen");
+  gb::HostActivity::Call("in_Game_Screen");
 }
 template <class Self>
 void HostBridgeBase<Self>::CallGetNoTest_BL() {
-  HostActivity::Call("get_NoTest_BL");
+  gb::HostActivity::Call("get_NoTest_BL");
 }
 template <class Self>
 void HostBridgeBase<Self>::CallShowAdsLevel() {
-  HostActivity::Call("get_Show_Ad_Level");
+  gb::HostActivity::Call("get_Show_Ad_Level");
 }
 
 template <class Self>
 void HostBridgeBase<Self>::OpenInfo() {
-  if (SceneObject* canvas = SceneObject::Find("Canvas"))
-    if (SceneObject* info = canvas->FindChild("Information")) info->SetActive(true);
+  if (gb::SceneObject* canvas = gb::SceneObject::Find("Canvas"))
+    if (gb::SceneObject* info = canvas->FindChild("Information")) info->SetActive(true);
 }
 
 template <class Self>

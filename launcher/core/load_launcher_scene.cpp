@@ -5,6 +5,8 @@
 
 namespace launcher {
 
+using namespace gb;
+
 std::string LauncherSceneName() {
   int layout = GlobalValue::UITpyeAppear;
   if (layout == 2) return "MainUI2";

@@ -4,6 +4,8 @@
 
 namespace launcher {
 
+using namespace gb;
+
 namespace {
 
 std::vector<std::string> Split(const std::string& text, char separator) {

@@ -6,7 +6,6 @@
 #include "engine/engine.h"
 
 namespace launcher {
-using namespace gb;
 
 // Typed arrays kept as one string preference per key: ints, floats and bools joined with "|",
 // strings with a chosen separator ("\n" by default). Nothing is escaped. Reads never store.
@@ -36,8 +35,8 @@ class PlayerPrefsExtend {
   static std::vector<std::string> GetStringArray(const std::string& key,
                                                  const std::string& defaultValue, int defaultSize);
 
-  static bool SetVector3(const std::string& key, Vector3 vector);
-  static Vector3 GetVector3(const std::string& key);
+  static bool SetVector3(const std::string& key, gb::Vector3 vector);
+  static gb::Vector3 GetVector3(const std::string& key);
 
   // The text of one float element: up to seven significant digits.
   static std::string FloatText(float v);

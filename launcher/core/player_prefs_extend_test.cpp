@@ -8,6 +8,8 @@
 #include "engine/testing/test_app.h"
 
 namespace launcher {
+
+using namespace gb;
 namespace {
 
 struct PlayerPrefsExtendTest : ::testing::Test {

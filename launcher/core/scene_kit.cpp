@@ -11,6 +11,8 @@
 
 namespace launcher {
 
+using namespace gb;
+
 SceneObject* SceneKit::MainCamera() {
   SceneObject* camera = SceneObject::Create("Main Camera");
   camera->SetTag("MainCamera");

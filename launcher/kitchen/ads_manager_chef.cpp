@@ -6,6 +6,8 @@
 
 namespace launcher {
 
+using namespace gb;
+
 template class AdsRouterBase<AdsManager_chef>;
 
 GB_DEFINE_CLASS(AdsManager_chef) {

@@ -11,8 +11,8 @@ class AdsManager_chef : public AdsRouterBase<AdsManager_chef> {
   GB_CLASS(AdsManager_chef, AdsRouterBase<AdsManager_chef>)
  public:
   // Made anew (empty) whenever a router of the class starts; invoked on every delivery.
-  static inline Static<Event<>> videoRewarded;
-  static inline Static<bool> videoReady{false};
+  static inline gb::Static<gb::Event<>> videoRewarded;
+  static inline gb::Static<bool> videoReady{false};
 
   void Start() override;
 
@@ -23,8 +23,8 @@ class AdsManager_chef : public AdsRouterBase<AdsManager_chef> {
   void HandleShowResult();
   bool isVideoAvaiable();
 
-  void HandleOnAdClosed(Object* sender, const AdEventArgs& args);
-  void HandleRewardBasedVideoClosedAdMob(Object* sender, const AdEventArgs& args);
+  void HandleOnAdClosed(gb::Object* sender, const AdEventArgs& args);
+  void HandleRewardBasedVideoClosedAdMob(gb::Object* sender, const AdEventArgs& args);
 };
 
 }  // namespace launcher

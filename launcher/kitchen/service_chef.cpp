@@ -7,6 +7,8 @@
 
 namespace launcher {
 
+using namespace gb;
+
 template class HostBridgeBase<Service_chef>;
 
 GB_DEFINE_CLASS(Service_chef) {

@@ -5,6 +5,8 @@
 
 namespace launcher {
 
+using namespace gb;
+
 using kitchen::SoundManager_chef;
 
 GB_DEFINE_CLASS(SoundSettings_chef) {

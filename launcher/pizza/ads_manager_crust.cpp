@@ -6,6 +6,8 @@
 
 namespace launcher {
 
+using namespace gb;
+
 template class AdsRouterBase<AdsManager_crust>;
 
 GB_DEFINE_CLASS(AdsManager_crust) {

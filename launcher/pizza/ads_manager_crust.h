@@ -10,8 +10,8 @@ class AdsManager_crust : public AdsRouterBase<AdsManager_crust> {
   GB_CLASS(AdsManager_crust, AdsRouterBase<AdsManager_crust>)
  public:
   // Made anew (empty) whenever a router of the class starts; invoked on every delivery.
-  static inline Static<Event<>> videoRewarded;
-  static inline Static<bool> videoReady{false};
+  static inline gb::Static<gb::Event<>> videoRewarded;
+  static inline gb::Static<bool> videoReady{false};
 
   void Start() override;
 
@@ -22,8 +22,8 @@ class AdsManager_crust : public AdsRouterBase<AdsManager_crust> {
   void HandleShowResult();
   bool isVideoAvaiable();
 
-  void HandleOnAdClosed(Object* sender, const AdEventArgs& args);
-  void HandleRewardBasedVideoClosedAdMob(Object* sender, const AdEventArgs& args);
+  void HandleOnAdClosed(gb::Object* sender, const AdEventArgs& args);
+  void HandleRewardBasedVideoClosedAdMob(gb::Object* sender, const AdEventArgs& args);
 };
 
 }  // namespace launcher

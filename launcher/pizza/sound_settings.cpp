@@ -4,6 +4,8 @@
 
 namespace launcher {
 
+using namespace gb;
+
 using pizza::SoundManager_crust;
 
 GB_DEFINE_CLASS(SoundSettings) {

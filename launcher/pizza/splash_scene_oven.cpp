@@ -4,6 +4,8 @@
 
 namespace launcher {
 
+using namespace gb;
+
 GB_DEFINE_CLASS(SplashScene_oven) {
   m.Method("LoadAfterWait", &SplashScene_oven::LoadAfterWait);
 }

@@ -6,22 +6,21 @@
 #include "engine/engine.h"
 
 namespace launcher {
-using namespace gb;
 
 // The pizza game's splash: opens the order desk after half a second and, at once, has the
 // pizza manager apply the stored video unlocks.
-class SplashScene_oven : public Component {
-  GB_CLASS(SplashScene_oven, Component)
+class SplashScene_oven : public gb::Component {
+  GB_CLASS(SplashScene_oven, gb::Component)
  public:
   std::string sceneToLoad;
   // Editor-visible, left untouched.
   int appStartedNumber = 0;
-  std::shared_ptr<AsyncOperation> progress;
-  Ref<SceneObject> progressBar;
+  std::shared_ptr<gb::AsyncOperation> progress;
+  gb::Ref<gb::SceneObject> progressBar;
   float myProgress = 0;
 
   void Start() override;
-  Sequence LoadAfterWait();
+  gb::Sequence LoadAfterWait();
 };
 
 }  // namespace launcher

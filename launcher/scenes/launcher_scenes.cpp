@@ -2,6 +2,8 @@
 
 namespace launcher {
 
+using namespace gb;
+
 void RegisterScenes(gb::SceneRegistry& scenes) {
   scenes.Register("Loading", 0, &BuildLoading);
   scenes.Register("MainUI", 10, &BuildMainUI);

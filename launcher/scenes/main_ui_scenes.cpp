@@ -12,6 +12,8 @@
 
 namespace launcher {
 
+using namespace gb;
+
 namespace {
 
 const Color kBackground(0.96f, 0.93f, 0.85f, 1);

@@ -16,6 +16,8 @@
 
 namespace launcher {
 
+using namespace gb;
+
 namespace {
 
 void Backdrop(const char* title, Color color) {

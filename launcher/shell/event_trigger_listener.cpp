@@ -2,6 +2,8 @@
 
 namespace launcher {
 
+using namespace gb;
+
 GB_DEFINE_CLASS(EventTriggerListener) {}
 
 EventTriggerListener* EventTriggerListener::Get(SceneObject* go) {

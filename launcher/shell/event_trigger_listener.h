@@ -6,20 +6,19 @@
 #include "engine/ui/event_handlers.h"
 
 namespace launcher {
-using namespace gb;
 
 // A click listener that code attaches to any UI object (the engine has no separate
 // event-trigger component; this one takes the pointer click itself).
-class EventTriggerListener : public Component, public IPointerClickHandler {
-  GB_CLASS(EventTriggerListener, Component)
+class EventTriggerListener : public gb::Component, public gb::IPointerClickHandler {
+  GB_CLASS(EventTriggerListener, gb::Component)
  public:
-  using DelegateA = std::function<void(SceneObject*)>;
+  using DelegateA = std::function<void(gb::SceneObject*)>;
   DelegateA onClick;
 
   // The listener on `go`, added when there is none.
-  static EventTriggerListener* Get(SceneObject* go);
+  static EventTriggerListener* Get(gb::SceneObject* go);
 
-  void OnPointerClick(PointerEventData& eventData) override;
+  void OnPointerClick(gb::PointerEventData& eventData) override;
 };
 
 }  // namespace launcher

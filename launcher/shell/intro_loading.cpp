@@ -2,6 +2,8 @@
 
 namespace launcher {
 
+using namespace gb;
+
 GB_DEFINE_CLASS(IntroLoading) {
   m.Method("LoadAfterWait", &IntroLoading::LoadAfterWait);
 }

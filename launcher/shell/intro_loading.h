@@ -3,14 +3,13 @@
 #include "engine/engine.h"
 
 namespace launcher {
-using namespace gb;
 
 // The arcade box's way out: from "IntroLoading" to the pizza splash after three seconds.
-class IntroLoading : public Component {
-  GB_CLASS(IntroLoading, Component)
+class IntroLoading : public gb::Component {
+  GB_CLASS(IntroLoading, gb::Component)
  public:
   void Start() override;
-  Sequence LoadAfterWait();
+  gb::Sequence LoadAfterWait();
 };
 
 }  // namespace launcher

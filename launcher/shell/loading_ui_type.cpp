@@ -2,6 +2,8 @@
 
 namespace launcher {
 
+using namespace gb;
+
 GB_DEFINE_CLASS(LoadingUIType) {
   m.Method("GotoNext", &LoadingUIType::GotoNext);
 }

@@ -4,6 +4,8 @@
 
 namespace launcher {
 
+using namespace gb;
+
 GB_DEFINE_CLASS(newLoads) {
   m.Method("IntoMainUI", &newLoads::IntoMainUI);
 }

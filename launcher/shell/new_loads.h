@@ -3,12 +3,11 @@
 #include "engine/engine.h"
 
 namespace launcher {
-using namespace gb;
 
 // The start-up loader of the first scene: asks the host for the launcher layout, then opens
 // the launcher two seconds later with whatever layout is stored by then.
-class newLoads : public Component {
-  GB_CLASS(newLoads, Component)
+class newLoads : public gb::Component {
+  GB_CLASS(newLoads, gb::Component)
  public:
   void Awake() override;
   void Start() override;

@@ -5,18 +5,17 @@
 #include "engine/engine.h"
 
 namespace launcher {
-using namespace gb;
 
 // A timed loader: opens `sceneToLoad` `time` seconds after its scene starts.
-class SceneLoader : public Component {
-  GB_CLASS(SceneLoader, Component)
+class SceneLoader : public gb::Component {
+  GB_CLASS(SceneLoader, gb::Component)
  public:
   float time = 0;
   std::string sceneToLoad;
-  Ref<SceneObject> progressBar;
+  gb::Ref<gb::SceneObject> progressBar;
 
   void Start() override;
-  Sequence LoadAfterWait();
+  gb::Sequence LoadAfterWait();
 };
 
 }  // namespace launcher

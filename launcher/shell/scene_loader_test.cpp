@@ -12,6 +12,8 @@
 #include "launcher/shell/loading_ui_type.h"
 
 namespace launcher {
+
+using namespace gb;
 namespace {
 
 struct Loaders : ::testing::Test {

@@ -5,16 +5,15 @@
 #include "engine/engine.h"
 
 namespace launcher {
-using namespace gb;
 
 // The kitchen game's splash: opens the game after two seconds.
-class SplashScene : public Component {
-  GB_CLASS(SplashScene, Component)
+class SplashScene : public gb::Component {
+  GB_CLASS(SplashScene, gb::Component)
  public:
   std::string sceneToLoad = "HomeScene_chef";
 
   void Start() override;
-  Sequence LoadAfterWait();
+  gb::Sequence LoadAfterWait();
 };
 
 }  // namespace launcher

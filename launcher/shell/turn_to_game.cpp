@@ -2,6 +2,8 @@
 
 namespace launcher {
 
+using namespace gb;
+
 GB_DEFINE_CLASS(TurnToGame) {
   m.Method("Game1", &TurnToGame::Game1);
   m.Method("Game2", &TurnToGame::Game2);

@@ -3,19 +3,18 @@
 #include "engine/engine.h"
 
 namespace launcher {
-using namespace gb;
 
 // The launcher screen's controller ("MainUI" and "MainUI2"): shows the entries of the layout
 // and opens each game.
-class TurnToGame : public Component {
-  GB_CLASS(TurnToGame, Component)
+class TurnToGame : public gb::Component {
+  GB_CLASS(TurnToGame, gb::Component)
  public:
   // Three of the game entries, the more-games button and the single start button of "MainUI2".
-  Ref<SceneObject> PizzaGame;
-  Ref<SceneObject> g1;
-  Ref<SceneObject> g2;
-  Ref<SceneObject> moreBtn;
-  Ref<SceneObject> StartBtn;
+  gb::Ref<gb::SceneObject> PizzaGame;
+  gb::Ref<gb::SceneObject> g1;
+  gb::Ref<gb::SceneObject> g2;
+  gb::Ref<gb::SceneObject> moreBtn;
+  gb::Ref<gb::SceneObject> StartBtn;
 
   void Awake() override;
 

@@ -9,20 +9,20 @@
 #include "engine/engine.h"
 #include "engine/testing/test_app.h"
 
-namespace launcher::test {
+namespace launcher::testing {
 
 // "method" or "method arg" for each host call so far.
-inline std::vector<std::string> HostCalls(const SimulatedHost& host) {
+inline std::vector<std::string> HostCalls(const gb::SimulatedHost& host) {
   std::vector<std::string> out;
-  for (const HostCall& c : host.calls()) {
-    std::string arg = MethodArgToString(c.arg);
+  for (const gb::HostCall& c : host.calls()) {
+    std::string arg = gb::MethodArgToString(c.arg);
     out.push_back(arg.empty() ? c.method : c.method + " " + arg);
   }
   return out;
 }
 
 // The calls made after the first `from` ones.
-inline std::vector<std::string> HostCallsSince(const SimulatedHost& host, std::size_t from) {
+inline std::vector<std::string> HostCallsSince(const gb::SimulatedHost& host, std::size_t from) {
   std::vector<std::string> all = HostCalls(host);
   return std::vector<std::string>(all.begin() + static_cast<long>(std::min(from, all.size())),
                                   all.end());
@@ -30,7 +30,7 @@ inline std::vector<std::string> HostCallsSince(const SimulatedHost& host, std::s
 
 // Whether an active object of that name exists.
 inline bool Active(const char* name) {
-  return SceneObject::Find(name) != nullptr;
+  return gb::SceneObject::Find(name) != nullptr;
 }
 
-}  // namespace launcher::test
+}  // namespace launcher::testing

@@ -4,6 +4,8 @@
 
 namespace pizza {
 
+using namespace gb;
+
 GB_DEFINE_CLASS(GameMenager_crust) {
   m.Method("InitPlayerPrefsAndUnlockItems", &GameMenager_crust::InitPlayerPrefsAndUnlockItems);
   m.Method("unlock", &GameMenager_crust::unlock);

@@ -9,17 +9,16 @@
 #include "pizza/data/toppings.h"
 
 namespace pizza {
-using namespace gb;
 
 // Kind of the pending video unlock.
 enum class UnlockType { topping = 1, cheese = 2, seasoning = 3 };
 
 // The pizza game's one kept manager: the catalogues with their video locks, the pending video
 // unlock and the flow values the step scenes share. Reached through `instance`.
-class GameMenager_crust : public Component {
-  GB_CLASS(GameMenager_crust, Component)
+class GameMenager_crust : public gb::Component {
+  GB_CLASS(GameMenager_crust, gb::Component)
  public:
-  static inline Static<Ref<GameMenager_crust>> instance;
+  static inline gb::Static<gb::Ref<GameMenager_crust>> instance;
 
   bool MainSceneAlreadyLoadedOnce = false;
   int indexOfScene = 0;
@@ -31,7 +30,7 @@ class GameMenager_crust : public Component {
   std::shared_ptr<Topping> currentToppingToUnlock;
   std::shared_ptr<Seasoning> currentSeasoningToUnlock;
   // The picker button of the pending item; its first child is the lock badge.
-  Ref<SceneObject> toUnlockIfCheeseOrSeasoning;
+  gb::Ref<gb::SceneObject> toUnlockIfCheeseOrSeasoning;
   int counterForInterstitial = 0;
 
   void Awake() override;

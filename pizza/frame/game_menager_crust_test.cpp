@@ -7,6 +7,8 @@
 #include "engine/testing/test_app.h"
 
 namespace pizza {
+
+using namespace gb;
 namespace {
 
 struct PizzaManager : ::testing::Test {

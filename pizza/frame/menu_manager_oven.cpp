@@ -4,6 +4,8 @@
 
 namespace pizza {
 
+using namespace gb;
+
 GB_DEFINE_CLASS(MenuManager_oven) {
   m.Method("TurnGame2", &MenuManager_oven::TurnGame2);
 }

@@ -3,12 +3,11 @@
 #include "engine/engine.h"
 
 namespace pizza {
-using namespace gb;
 
 // The per-scene UI shell of the pizza game on the object "Canvas". This first version holds
 // the way back to the launcher.
-class MenuManager_oven : public Component {
-  GB_CLASS(MenuManager_oven, Component)
+class MenuManager_oven : public gb::Component {
+  GB_CLASS(MenuManager_oven, gb::Component)
  public:
   // Leaves the pizza game for the launcher.
   void TurnGame2();

@@ -2,6 +2,8 @@
 
 namespace pizza {
 
+using namespace gb;
+
 GB_DEFINE_CLASS(RaycastTarget) {}
 
 }  // namespace pizza

@@ -10,6 +10,8 @@
 #include "launcher/core/scene_kit.h"
 
 namespace pizza {
+
+using namespace gb;
 namespace {
 
 class Counter : public Component {

@@ -4,6 +4,8 @@
 
 namespace pizza {
 
+using namespace gb;
+
 GB_DEFINE_CLASS(SoundManager_crust) {
   m.Method("MuteAllSounds", &SoundManager_crust::MuteAllSounds);
   m.Method("UnmuteAllSounds", &SoundManager_crust::UnmuteAllSounds);

@@ -4,24 +4,23 @@
 #include "engine/engine.h"
 
 namespace pizza {
-using namespace gb;
 
 // The pizza game's kept sound service on the object "SoundManager_crust". Its sources are the
 // audio sources on the direct children of its object; the two switches mirror the shared
 // preferences "SoundOn" and "MusicOn".
-class SoundManager_crust : public Component {
-  GB_CLASS(SoundManager_crust, Component)
+class SoundManager_crust : public gb::Component {
+  GB_CLASS(SoundManager_crust, gb::Component)
  public:
-  static inline Static<int> musicOn{1};
-  static inline Static<int> soundOn{1};
-  static inline Static<Ref<SoundManager_crust>> instance;
+  static inline gb::Static<int> musicOn{1};
+  static inline gb::Static<int> soundOn{1};
+  static inline gb::Static<gb::Ref<SoundManager_crust>> instance;
   // The held service, else the first live one in the loaded scenes (then held); may be null.
   static SoundManager_crust* Instance();
 
-  Ref<AudioSource> buttonClick;
-  Ref<AudioSource> buttonClick2;
-  Ref<AudioSource> menuMusic;
-  Ref<AudioSource> gameplayMusic;
+  gb::Ref<gb::AudioSource> buttonClick;
+  gb::Ref<gb::AudioSource> buttonClick2;
+  gb::Ref<gb::AudioSource> menuMusic;
+  gb::Ref<gb::AudioSource> gameplayMusic;
 
   void Start() override;
 
@@ -35,7 +34,7 @@ class SoundManager_crust : public Component {
   void Stop_GameplayMusic();
   // Once per frame the volume moves toward 0 by `time`; at 0 the source stops and gets its
   // volume back.
-  Sequence FadeOut(Ref<AudioSource> sound, float time);
+  gb::Sequence FadeOut(gb::Ref<gb::AudioSource> sound, float time);
   void stopMusic();
   void StartMusic();
 

@@ -8,6 +8,8 @@
 #include "launcher/core/scene_kit.h"
 
 namespace pizza {
+
+using namespace gb;
 namespace {
 
 void BuildService() {

@@ -9,6 +9,8 @@
 
 namespace pizza {
 
+using namespace gb;
+
 namespace {
 
 // The catalogue assets: loaded once per app run and changed in memory by the unlocks.

@@ -11,6 +11,8 @@
 
 namespace pizza {
 
+using namespace gb;
+
 void BuildMainScene() {
   using launcher::SceneKit;
   SceneKit::MainCamera()->AddComponent<launcher::Service_crust>();

@@ -2,6 +2,8 @@
 
 namespace pizza {
 
+using namespace gb;
+
 void RegisterScenes(gb::SceneRegistry& scenes) {
   scenes.Register("MainScene", 1, &BuildMainScene);
 }

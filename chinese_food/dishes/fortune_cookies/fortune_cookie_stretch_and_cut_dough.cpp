@@ -7,6 +7,8 @@
 
 using namespace gb;
 
+namespace wok {
+
 GB_DEFINE_CLASS(FortuneCookieStretchAndCutDough) {}
 
 void FortuneCookieStretchAndCutDough::CutDough(Transform* target) {
@@ -41,3 +43,5 @@ void FortuneCookieStretchAndCutDough::CutDough(Transform* target) {
     DragItem::OneItemEnabledNo = -1;
   }
 }
+
+}  // namespace wok

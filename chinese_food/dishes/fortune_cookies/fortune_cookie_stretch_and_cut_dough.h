@@ -4,6 +4,8 @@
 
 #include "engine/engine.h"
 
+namespace wok {
+
 // The fortune-cookie dough scene's controller, as far as the dough cutter needs it: each cut
 // lays a dough piece on the cut point, and the fourth cut brings out the tray.
 class FortuneCookieStretchAndCutDough : public gb::Component {
@@ -18,3 +20,5 @@ class FortuneCookieStretchAndCutDough : public gb::Component {
 
   void CutDough(gb::Transform* target);
 };
+
+}  // namespace wok

@@ -9,6 +9,10 @@
 
 using namespace gb;
 
+namespace wok {
+
+using namespace wok::testing;
+
 namespace {
 
 // The dough cutter on the fortune-cookie dough scene: four cut points, a tray of four places.
@@ -100,3 +104,5 @@ TEST(FortuneCookieStretchAndCutDough, ACutterEventWithoutTheSceneControllerCutsN
 }
 
 }  // namespace
+
+}  // namespace wok
