@@ -160,6 +160,13 @@ struct Mapping {
   Vector2 A, B, C, D;
 };
 
+// An alpha mask sampled at the same uv as the texture, in its own texel range.
+struct MaskSampler {
+  Sampler smp;
+  bool bilinear = false;
+  Fixed minX = 0, maxX = 0, minY = 0, maxY = 0;
+};
+
 struct Job {
   Color32* pixels;
   int stride;
@@ -168,6 +175,8 @@ struct Job {
   Tint tint;
   bool over;
   Fixed minX, maxX, minY, maxY;  // the shape's texel range (edges of the uvs)
+  MaskSampler mask;
+  bool hasMask;
 };
 
 struct Edge {
@@ -222,15 +231,33 @@ struct Shader {
   Fixed minX, maxX, minY, maxY;
 };
 
+inline Fixed ClampFixed(Fixed f, Fixed lo, Fixed hi) {
+  return f < lo ? lo : (f > hi ? hi : f);
+}
+
 template <bool kTex, bool kBilinear>
-inline void Shade(const Shader& sh, Color32* d, Fixed fx, Fixed fy) {
+inline Word ShadeTexel(const Shader& sh, Fixed fx, Fixed fy) {
   Word texel = 0xffffffffu;
   if constexpr (kTex) {
-    fx = fx < sh.minX ? sh.minX : (fx > sh.maxX ? sh.maxX : fx);
-    fy = fy < sh.minY ? sh.minY : (fy > sh.maxY ? sh.maxY : fy);
+    fx = ClampFixed(fx, sh.minX, sh.maxX);
+    fy = ClampFixed(fy, sh.minY, sh.maxY);
     texel = kBilinear ? SampleBilinear(sh.smp, fx, fy) : SamplePoint(sh.smp, fx, fy);
   }
-  Put(d, texel, sh.tint, sh.over);
+  return texel;
+}
+
+template <bool kTex, bool kBilinear>
+inline void Shade(const Shader& sh, Color32* d, Fixed fx, Fixed fy) {
+  Put(d, ShadeTexel<kTex, kBilinear>(sh, fx, fy), sh.tint, sh.over);
+}
+
+// The texel's alpha times the mask's alpha at the same uv.
+inline Word MaskAlpha(Word texel, const MaskSampler& m, double u, double v) {
+  Fixed mx = ClampFixed(static_cast<Fixed>(std::floor(u * m.smp.w * kOne)), m.minX, m.maxX);
+  Fixed my = ClampFixed(static_cast<Fixed>(std::floor(v * m.smp.h * kOne)), m.minY, m.maxY);
+  uint32_t ma = (m.bilinear ? SampleBilinear(m.smp, mx, my) : SamplePoint(m.smp, mx, my)) >> 24;
+  if (ma == 255) return texel;
+  return (texel & 0x00ffffffu) | (Div255((texel >> 24) * ma) << 24);
 }
 
 template <bool kTex, bool kBilinear>
@@ -310,8 +337,8 @@ void RasterLinear(const Job& job, const Vector2* poly, int n, int bx0, int by0, 
   });
 }
 
-template <bool kTex, bool kBilinear>
-void GeneralSpan(Shader sh, Mapping mp, Color32* row, int lo, int hi, double yc) {
+template <bool kTex, bool kBilinear, bool kMask>
+void GeneralSpan(Shader sh, Mapping mp, MaskSampler mask, Color32* row, int lo, int hi, double yc) {
   const double* m = mp.m;
   double w = sh.smp.w, h = sh.smp.h;
   for (int i = lo; i < hi; ++i) {
@@ -327,24 +354,36 @@ void GeneralSpan(Shader sh, Mapping mp, Color32* row, int lo, int hi, double yc)
     double st = s * t;
     double u = mp.A.x + mp.B.x * s + mp.C.x * t + mp.D.x * st;
     double v = mp.A.y + mp.B.y * s + mp.C.y * t + mp.D.y * st;
-    Shade<kTex, kBilinear>(sh, row + i, static_cast<Fixed>(std::floor(u * w * kOne)),
-                           static_cast<Fixed>(std::floor(v * h * kOne)));
+    Fixed fx = static_cast<Fixed>(std::floor(u * w * kOne));
+    Fixed fy = static_cast<Fixed>(std::floor(v * h * kOne));
+    if constexpr (kMask) {
+      Put(row + i, MaskAlpha(ShadeTexel<kTex, kBilinear>(sh, fx, fy), mask, u, v), sh.tint,
+          sh.over);
+    } else {
+      Shade<kTex, kBilinear>(sh, row + i, fx, fy);
+    }
   }
 }
 
-// Any mapping: projective quads, or uvs that are not a parallelogram.
-template <bool kTex, bool kBilinear>
+// Any mapping: projective quads, uvs that are not a parallelogram, or an alpha mask.
+template <bool kTex, bool kBilinear, bool kMask = false>
 void RasterGeneral(const Job& job, const Vector2* poly, int n, int bx0, int by0, int bx1, int by1) {
   const Shader sh{job.smp, job.tint, job.over, job.minX, job.maxX, job.minY, job.maxY};
   ForEachSpan(poly, n, bx0, by0, bx1, by1, [&](int j, int lo, int hi) {
-    GeneralSpan<kTex, kBilinear>(sh, job.map, job.pixels + static_cast<std::size_t>(j) * job.stride,
-                                 lo, hi, j + 0.5);
+    GeneralSpan<kTex, kBilinear, kMask>(sh, job.map, job.mask,
+                                        job.pixels + static_cast<std::size_t>(j) * job.stride, lo,
+                                        hi, j + 0.5);
   });
 }
 
 void Raster(const Job& job, bool hasTex, bool bilinear, const Vector2* poly, int n, int bx0,
             int by0, int bx1, int by1) {
   bool linear = !job.map.projective && job.map.D.x == 0 && job.map.D.y == 0;
+  if (job.hasMask) {
+    if (!hasTex) return RasterGeneral<false, false, true>(job, poly, n, bx0, by0, bx1, by1);
+    if (bilinear) return RasterGeneral<true, true, true>(job, poly, n, bx0, by0, bx1, by1);
+    return RasterGeneral<true, false, true>(job, poly, n, bx0, by0, bx1, by1);
+  }
   if (!hasTex) return RasterLinear<false, false>(job, poly, n, bx0, by0, bx1, by1);
   if (linear) {
     if (bilinear) return RasterLinear<true, true>(job, poly, n, bx0, by0, bx1, by1);
@@ -422,52 +461,64 @@ Painter::Box Painter::ClipBox(const Rect* extra) const {
 
 namespace {
 
-// Fills in the sampler, tint and texel range of a job and rasterises the polygon.
-void Run(Job& job, const Texture* tex, FilterMode filter, const Vector2* uvs, int nuv, Color tint,
-         const Vector2* poly, int n, int bx0, int by0, int bx1, int by1) {
-  bool hasTex = false;
-  if (tex) {
-    job.smp.texels = tex->sampledTexels();
-    job.smp.w = tex->width();
-    job.smp.h = tex->height();
-    job.smp.wrap = tex->wrapMode;
-    hasTex = job.smp.texels && job.smp.w > 0 && job.smp.h > 0;
+// The texel range (16.16) that the samples of a shape stay in: the uv rectangle of its corners,
+// so that no stray texel comes in across a wrap.
+void TexelRange(const Vector2* uvs, int nuv, int w, int h, bool bilinear, Fixed& minX, Fixed& maxX,
+                Fixed& minY, Fixed& maxY) {
+  float u0 = uvs[0].x, u1 = uvs[0].x, v0 = uvs[0].y, v1 = uvs[0].y;
+  for (int k = 1; k < nuv; ++k) {
+    u0 = std::min(u0, uvs[k].x), u1 = std::max(u1, uvs[k].x);
+    v0 = std::min(v0, uvs[k].y), v1 = std::max(v1, uvs[k].y);
   }
-  if (hasTex) {
-    // Samples stay inside the uv rectangle of the shape (no stray texel across a wrap).
-    float u0 = uvs[0].x, u1 = uvs[0].x, v0 = uvs[0].y, v1 = uvs[0].y;
-    for (int k = 1; k < nuv; ++k) {
-      u0 = std::min(u0, uvs[k].x), u1 = std::max(u1, uvs[k].x);
-      v0 = std::min(v0, uvs[k].y), v1 = std::max(v1, uvs[k].y);
-    }
-    auto fixed = [](double v) {
-      return static_cast<Fixed>(std::floor(std::clamp(v, -1e12, 1e12)));
-    };
-    bool bilinear = filter != FilterMode::Point;
-    Fixed edge = bilinear ? 0 : 1;  // point sampling: u = 1 is the last texel
-    job.minX = fixed(u0 * job.smp.w * kOne), job.maxX = fixed(u1 * job.smp.w * kOne) - edge;
-    job.minY = fixed(v0 * job.smp.h * kOne), job.maxY = fixed(v1 * job.smp.h * kOne) - edge;
-    job.maxX = std::max(job.maxX, job.minX), job.maxY = std::max(job.maxY, job.minY);
+  auto fixed = [](double v) { return static_cast<Fixed>(std::floor(std::clamp(v, -1e12, 1e12))); };
+  Fixed edge = bilinear ? 0 : 1;  // point sampling: u = 1 is the last texel
+  minX = fixed(u0 * w * kOne), maxX = fixed(u1 * w * kOne) - edge;
+  minY = fixed(v0 * h * kOne), maxY = fixed(v1 * h * kOne) - edge;
+  maxX = std::max(maxX, minX), maxY = std::max(maxY, minY);
+}
+
+bool MakeSampler(const Texture* tex, Sampler& smp) {
+  if (!tex) return false;
+  smp.texels = tex->sampledTexels();
+  smp.w = tex->width();
+  smp.h = tex->height();
+  smp.wrap = tex->wrapMode;
+  return smp.texels && smp.w > 0 && smp.h > 0;
+}
+
+// Fills in the samplers, tint and texel ranges of a job and rasterises the polygon.
+void Run(Job& job, const Texture* tex, FilterMode filter, const Vector2* uvs, int nuv, Color tint,
+         const Vector2* poly, int n, int bx0, int by0, int bx1, int by1,
+         const Texture* mask = nullptr) {
+  bool bilinear = filter != FilterMode::Point;
+  bool hasTex = MakeSampler(tex, job.smp);
+  if (hasTex)
+    TexelRange(uvs, nuv, job.smp.w, job.smp.h, bilinear, job.minX, job.maxX, job.minY, job.maxY);
+  job.hasMask = MakeSampler(mask, job.mask.smp);
+  if (job.hasMask) {
+    MaskSampler& m = job.mask;
+    m.bilinear = mask->filterMode != FilterMode::Point;
+    TexelRange(uvs, nuv, m.smp.w, m.smp.h, m.bilinear, m.minX, m.maxX, m.minY, m.maxY);
   }
   Color32 t = tint;
   job.tint = {t.r, t.g, t.b, t.a, t.r == 255 && t.g == 255 && t.b == 255 && t.a == 255};
   if (std::abs(job.map.D.x) < 1e-6f && std::abs(job.map.D.y) < 1e-6f) job.map.D = {0, 0};
-  Raster(job, hasTex, hasTex && filter != FilterMode::Point, poly, n, bx0, by0, bx1, by1);
+  Raster(job, hasTex, hasTex && bilinear, poly, n, bx0, by0, bx1, by1);
 }
 
 }  // namespace
 
 void Painter::DrawTriangle(const Vector2 corners[3], const Texture* tex, const Vector2 uvs[3],
-                           Color tint, const Rect* clip) {
+                           Color tint, const Rect* clip, const Texture* alphaMask) {
   ++drawCount_;
   if (target_) target_->MarkUpdated();
   Vector2 uv[3] = {kFullUvs[0], kFullUvs[1], kFullUvs[2]};
   if (uvs) uv[0] = uvs[0], uv[1] = uvs[1], uv[2] = uvs[2];
-  DrawTriangleClipped(corners, tex, uv, tint, ClipBox(clip));
+  DrawTriangleClipped(corners, tex, uv, tint, ClipBox(clip), alphaMask);
 }
 
 void Painter::DrawTriangleClipped(const Vector2 p[3], const Texture* tex, const Vector2 uv[3],
-                                  Color tint, const Box& box) {
+                                  Color tint, const Box& box, const Texture* alphaMask) {
   if (box.x0 >= box.x1 || box.y0 >= box.y1 || !Finite(p, 3)) return;
   double area = Cross(p[0], p[1], p[2]);
   if (area == 0) return;
@@ -488,7 +539,7 @@ void Painter::DrawTriangleClipped(const Vector2 p[3], const Texture* tex, const 
   Vector2 poly[3] = {p[0], p[1], p[2]};
   if (area < 0) std::swap(poly[1], poly[2]);
   Run(job, tex, tex ? tex->filterMode : FilterMode::Point, uv, 3, tint, poly, 3, box.x0, box.y0,
-      box.x1, box.y1);
+      box.x1, box.y1, alphaMask);
 }
 
 void Painter::DrawQuad(const Vector2 corners[4], const Texture* tex, const Vector2 uvs[4],

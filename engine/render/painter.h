@@ -40,8 +40,10 @@ class Painter {
   // clip, when given, is intersected with the current clip for this quad only.
   void DrawQuad(const Vector2 corners[4], const Texture* tex, const Vector2 uvs[4], Color tint,
                 const Rect* clip = nullptr);
+  // alphaMask, when given, multiplies the alpha of each drawn pixel by its own alpha at the same
+  // uv (sampled by its own filter mode, clamped to the uv range of the triangle).
   void DrawTriangle(const Vector2 corners[3], const Texture* tex, const Vector2 uvs[3], Color tint,
-                    const Rect* clip = nullptr);
+                    const Rect* clip = nullptr, const Texture* alphaMask = nullptr);
   // An axis-aligned rectangle in one colour.
   void FillRect(const Rect& rect, Color color);
   // Sets every pixel inside the current clip (no blending).
@@ -55,7 +57,7 @@ class Painter {
   };
   Box ClipBox(const Rect* extra) const;
   void DrawTriangleClipped(const Vector2 p[3], const Texture* tex, const Vector2 uv[3], Color tint,
-                           const Box& box);
+                           const Box& box, const Texture* alphaMask = nullptr);
 
   Color32* pixels_;
   int width_;

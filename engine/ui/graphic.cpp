@@ -1,5 +1,6 @@
 #include "engine/ui/graphic.h"
 
+#include "engine/render/material.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
@@ -15,6 +16,11 @@ RectTransform* Graphic::rectTransform() const {
 
 Canvas* Graphic::canvas() const {
   return GetComponentInParent<Canvas>();
+}
+
+std::shared_ptr<Material> Graphic::material() const {
+  if (!material_) material_ = std::make_shared<Material>("UI/Default");
+  return material_;
 }
 
 float Graphic::EffectiveAlpha() const {

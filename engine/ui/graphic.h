@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/animation/color_target.h"
 #include "engine/core/component.h"
 #include "engine/math/color.h"
@@ -10,6 +12,7 @@ namespace gb {
 
 class Camera;
 class Canvas;
+class Material;
 class RectTransform;
 class Texture;
 
@@ -37,6 +40,14 @@ class Graphic : public Component, public IColorTarget {
   virtual void OnPopulateMesh(VertexHelper& vh) const;
   // The texture the mesh samples (null: plain colour).
   virtual const Texture* mainTexture() const { return nullptr; }
+  // The material it is drawn with: the one set, else a "UI/Default" one of its own, made on
+  // first use (so it is never null). Its colour tints the graphic; with an "_AlphaTex" texture
+  // each drawn pixel's alpha is multiplied by that texture's alpha at the same uv.
+  std::shared_ptr<Material> material() const;
+  // Null goes back to the default.
+  void SetMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
+  // The material set or made so far (null while neither happened); what the renderer reads.
+  const Material* materialForRendering() const { return material_.get(); }
   // Rebuild requests (meshes are rebuilt at each draw, so these do nothing by default).
   virtual void SetAllDirty() {}
   virtual void SetVerticesDirty() {}
@@ -53,6 +64,9 @@ class Graphic : public Component, public IColorTarget {
   // Rectangle quad helper for derived meshes.
   static void AddQuad(VertexHelper& vh, Vector2 min, Vector2 max, Color c, Vector2 uvMin,
                       Vector2 uvMax);
+
+ private:
+  mutable std::shared_ptr<Material> material_;
 };
 
 }  // namespace gb

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/ui/layout_element.h"
 #include "engine/ui/rect_transform.h"
 
 namespace gb {
@@ -13,10 +14,16 @@ GB_DEFINE_CLASS(GridLayoutGroup) {}
 
 namespace {
 
+bool IgnoresLayout(const SceneObject* o) {
+  for (LayoutElement* e : o->GetComponents<LayoutElement>())
+    if (e->enabled() && e->ignoreLayout) return true;
+  return false;
+}
+
 std::vector<RectTransform*> LayoutChildren(const SceneObject* o) {
   std::vector<RectTransform*> out;
   for (SceneObject* ch : o->children())
-    if (ch->activeInHierarchy())
+    if (ch->activeInHierarchy() && !IgnoresLayout(ch))
       if (RectTransform* rt = ch->GetComponent<RectTransform>()) out.push_back(rt);
   return out;
 }

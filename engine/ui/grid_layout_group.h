@@ -6,9 +6,9 @@
 
 namespace gb {
 
-// Lays out the active children of its rectangle in a grid of equal cells, from the start corner
-// along the start axis, aligned inside the padding. Children get top-left anchors, the cell
-// size and their cell's position.
+// Lays out the active children of its rectangle (but those whose LayoutElement ignores layout) in a
+// grid of equal cells, from the start corner along the start axis, aligned inside the padding.
+// Children get top-left anchors, the cell size and their cell's position.
 class GridLayoutGroup : public Component {
   GB_CLASS(GridLayoutGroup, Component)
  public:

@@ -5,12 +5,13 @@
 
 #include "engine/core/internal/engine.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
 #include "engine/render/painter.h"
 #include "engine/render/render_pass_registry.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/internal/event_system_module.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/internal/event_system_module.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
@@ -104,7 +105,13 @@ void UIRenderer::Draw(Camera* camera, Painter& painter) {
     const auto& idx = vh.indices();
     if (idx.empty()) continue;
     Color tint = g->rendererColor;
-    tint.a = g->rendererColor.a * CanvasGroup::AlphaAt(g->gameObject());
+    const Material* material = g->materialForRendering();
+    const Texture* alphaMask = nullptr;
+    if (material) {
+      tint = tint * material->color;
+      alphaMask = material->TextureIn("_AlphaTex");
+    }
+    tint.a *= CanvasGroup::AlphaAt(g->gameObject());
     if (tint.a <= 0) continue;
     Rect clip;
     bool clipped = MaskClip(g->gameObject(), camera, clip);
@@ -123,7 +130,8 @@ void UIRenderer::Draw(Camera* camera, Painter& painter) {
         p[k] = screen[idx[t + k]];
         uv[k] = verts[idx[t + k]].uv0;
       }
-      painter.DrawTriangle(p, tex, uv, verts[idx[t]].color * tint, clipped ? &clip : nullptr);
+      painter.DrawTriangle(p, tex, uv, verts[idx[t]].color * tint, clipped ? &clip : nullptr,
+                           alphaMask);
     }
   }
 }

@@ -5,11 +5,14 @@
 #include <stdexcept>
 
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/software_renderer.h"
+#include "engine/render/texture_2d.h"
 #include "engine/testing/ui_test_scene.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/mask.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/raycast_target_graphic.h"
 #include "engine/ui/text.h"
 
@@ -150,6 +153,65 @@ TEST(UiRendererTest, AGraphicWhoseMeshFailsIsLoggedAndTheOthersStillDraw) {
   EXPECT_EQ(screen->GetPixel32(540, 960), (Color32{255, 0, 0, 255}));
   EXPECT_EQ(screen->GetPixel32(840, 960), (Color32{0, 0, 255, 255}));
   EXPECT_TRUE(app.engine().log().Contains("mesh failed"));
+}
+
+// A material's "_AlphaTex" multiplies each drawn pixel's alpha by its own alpha at the same uv.
+TEST(UiRendererTest, TheAlphaTextureOfAGraphicsMaterialScalesItsPixelsAlpha) {
+  SceneRegistry scenes;
+  scenes.Register("S", 0, [] {
+    // 2 x 2 alphas, row 0 at the bottom: 0, 64 / 128, 255.
+    auto mask = std::make_shared<Texture2D>(2, 2, TextureFormat::Alpha8);
+    mask->LoadRawTextureData(std::vector<uint8_t>{0, 64, 128, 255});
+    mask->filterMode = FilterMode::Point;
+    mask->Apply();
+    auto material = std::make_shared<Material>("UI/AlphaMask");
+    material->SetTexture("_AlphaTex", mask);
+    auto white = std::make_shared<Texture2D>(1, 1);
+    white->SetPixel(0, 0, Color::white());
+    white->Apply();
+    SceneObject* canvas = MakeCanvas();
+    auto image = [&](const char* name, Vector2 at, Rect uvRect) {
+      auto* raw = testing::MakeRect(name, canvas, at, {200, 200})->AddComponent<RawImage>();
+      raw->texture = white;
+      raw->uvRect = uvRect;
+      raw->color = Color::red();
+      raw->SetMaterial(material);
+      return raw;
+    };
+    image("Whole", {-300, 0}, {0, 0, 1, 1});
+    image("RightHalf", {300, 0}, {0.5f, 0, 0.5f, 1});  // the mask's right column only
+    // The material's colour tints too; a graphic without a material is drawn as before.
+    auto tinted = std::make_shared<Material>("UI/Default");
+    tinted->color = Color(0, 0, 1, 1);
+    MakeImage("Tinted", canvas, {0, 500}, {100, 100}, Color::white())->SetMaterial(tinted);
+    MakeImage("Plain", canvas, {0, -500}, {100, 100}, Color::green());
+  });
+  TestApp app(&scenes);
+  app.Start();
+  RenderTexture& screen = SoftwareRenderer::RenderScreenFrame();
+  struct Probe {
+    int x, y;
+    Color32 expected;
+  };
+  const Probe probes[] = {
+      // "Whole" spans 140..340 x 860..1060: one quadrant per mask texel, red over black.
+      {190, 910, {0, 0, 0, 255}},
+      {290, 910, {64, 0, 0, 255}},
+      {190, 1010, {128, 0, 0, 255}},
+      {290, 1010, {255, 0, 0, 255}},
+      // "RightHalf" (740..940) samples u 0.5..1: the mask's right column across its width.
+      {790, 910, {64, 0, 0, 255}},
+      {890, 910, {64, 0, 0, 255}},
+      {790, 1010, {255, 0, 0, 255}},
+      {540, 1460, {0, 0, 255, 255}},
+      {540, 460, {0, 255, 0, 255}},
+  };
+  for (const Probe& p : probes)
+    EXPECT_EQ(screen.GetPixel32(p.x, p.y), p.expected) << p.x << ", " << p.y;
+  // A graphic's own default material, made on first use, changes nothing.
+  auto* plain = app.engine().Find("Plain")->GetComponent<Image>();
+  EXPECT_EQ(plain->material()->shaderName(), "UI/Default");
+  EXPECT_EQ(SoftwareRenderer::RenderScreenFrame().GetPixel32(540, 460), (Color32{0, 255, 0, 255}));
 }
 
 }  // namespace
