@@ -9,6 +9,8 @@
 //   engine/animation/ clips, animator controllers, animators (and their builders)
 //   engine/audio/     clips, sources, the listener
 //   engine/particles/ particle systems
+//   engine/kit/       small builders for scene data: main camera, canvas, UI rect, picture, label,
+//                     button, sound (gb::kit; every game's scenes build on it)
 // Everything under an `internal/` folder (the Engine itself, its schedulers, its modules) is the
 // engine's own; only engine/, app/ and engine/testing/ include it (scripts/check_layers).
 #include "engine/core/application.h"

@@ -6,11 +6,11 @@
 #include "chinese_food/frame/sound_manager_wok.h"
 #include "chinese_food/scenes/sound_manager_object.h"
 #include "engine/audio/audio_source.h"
+#include "engine/kit/scene_kit.h"
 #include "engine/testing/test_app.h"
 #include "engine/ui/image.h"
 #include "kitchen/frame/sound_manager_chef.h"
 #include "launcher/chinese_food/sound_settings_wok.h"
-#include "launcher/core/scene_kit.h"
 #include "launcher/kitchen/sound_settings_chef.h"
 #include "launcher/pizza/sound_settings.h"
 #include "pizza/frame/sound_manager_crust.h"
@@ -34,20 +34,20 @@ void BuildService(Game g) {
   if (g == Game::Pizza) {
     SceneObject* o = SceneObject::Create("SoundManager_crust");
     auto* s = o->AddComponent<SoundManager_crust>();
-    s->buttonClick = SceneKit::Sound(o, "buttonClick", 0.2f);
-    s->gameplayMusic = SceneKit::Sound(o, "gameplayMusic", 60, true);
+    s->buttonClick = gb::kit::Sound("buttonClick", o, 0.2f);
+    s->gameplayMusic = gb::kit::Sound("gameplayMusic", o, 60, true);
   } else if (g == Game::Wok) {
     wok::BuildSoundManagerObject();
   } else {
     SceneObject* o = SceneObject::Create("SoundManager_chef");
     auto* s = o->AddComponent<SoundManager_chef>();
-    s->buttonClick = SceneKit::Sound(o, "buttonClick", 0.2f);
-    s->idleSound = SceneKit::Sound(o, "idleSound", 60, true);
+    s->buttonClick = gb::kit::Sound("buttonClick", o, 0.2f);
+    s->idleSound = gb::kit::Sound("idleSound", o, 60, true);
   }
 }
 
 void BuildSwitch(Game g) {
-  SceneObject* canvas = SceneKit::ScreenCanvas();
+  SceneObject* canvas = gb::kit::ScreenCanvas();
   if (g == Game::Pizza) {
     auto* s = SceneObject::Create("SoundButton")->AddComponent<SoundSettings>();
     SceneObject* mark = SceneObject::Create("soundOff");
@@ -55,14 +55,14 @@ void BuildSwitch(Game g) {
     s->soundOff = mark;
   } else if (g == Game::Wok) {
     SceneObject::Create("Switches")->AddComponent<SoundSettings_wok>();
-    SceneKit::Picture("SoundOnOff", canvas, {0, 0}, {10, 10}, Color::red());
-    SceneKit::Picture("MusicOnOff", canvas, {0, 0}, {10, 10}, Color::red());
+    gb::kit::Picture("SoundOnOff", canvas, {0, 0}, {10, 10}, Color::red());
+    gb::kit::Picture("MusicOnOff", canvas, {0, 0}, {10, 10}, Color::red());
   } else {
-    SceneObject* o = SceneKit::UIObject("Switches", canvas, {0, 0}, {10, 10});
+    SceneObject* o = gb::kit::UIRect("Switches", canvas, {0, 0}, {10, 10});
     o->AddComponent<SoundSettings_chef>();
-    SceneKit::Picture("SoundOn", o, {0, 0}, {10, 10}, Color::green());
-    SceneKit::Picture("SoundOff", o, {0, 0}, {10, 10}, Color::red())->SetEnabled(false);
-    SceneKit::Picture("MusicOnOff", canvas, {0, 0}, {10, 10}, Color::red())->SetEnabled(false);
+    gb::kit::Picture("SoundOn", o, {0, 0}, {10, 10}, Color::green());
+    gb::kit::Picture("SoundOff", o, {0, 0}, {10, 10}, Color::red())->SetEnabled(false);
+    gb::kit::Picture("MusicOnOff", canvas, {0, 0}, {10, 10}, Color::red())->SetEnabled(false);
   }
 }
 

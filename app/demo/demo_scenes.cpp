@@ -3,6 +3,8 @@
 #include "app/demo/demo_boot.h"
 #include "app/demo/demo_main.h"
 #include "app/demo/demo_playground.h"
+#include "engine/engine.h"
+#include "engine/kit/scene_kit.h"
 #include "engine/physics2d/circle_collider2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/placeholder_art.h"
@@ -13,7 +15,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "engine/engine.h"
 
 namespace gb::app {
 
@@ -38,11 +39,7 @@ void BuildMain() {
 }
 
 RectTransform* MakeRect(const std::string& name, SceneObject* parent, Vector2 position, Vector2 size) {
-  SceneObject* o = SceneObject::Create(name, parent);
-  auto* rt = o->AddComponent<RectTransform>();
-  rt->sizeDelta = size;
-  rt->SetAnchoredPosition(position);
-  return rt;
+  return kit::UIRect(name, parent, position, size)->GetComponent<RectTransform>();
 }
 
 // A camera over a ball that can be dragged, and a canvas with a tap counter and a blocker.

@@ -8,11 +8,11 @@
 #include "arcade/knife/general_function.h"
 #include "arcade/pole_bridge/home_panel_view.h"
 #include "arcade/snake/player_movment.h"
+#include "engine/kit/scene_kit.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "launcher/arcade/service_hop.h"
-#include "launcher/core/scene_kit.h"
 
 namespace arcade {
 
@@ -20,27 +20,24 @@ using namespace gb;
 
 namespace {
 
-using launcher::SceneKit;
-
 SceneObject* Start(const char* title) {
-  SceneKit::MainCamera()->AddComponent<launcher::Service_hop>();
-  SceneObject* canvas = SceneKit::ScreenCanvas();
-  SceneKit::Picture("Background", canvas, {0, 0}, {1080, 1920}, Color(0.15f, 0.2f, 0.35f, 1));
-  SceneKit::Label("Title", canvas, {0, 700}, {900, 140}, title, 72);
+  gb::kit::MainCamera()->AddComponent<launcher::Service_hop>();
+  SceneObject* canvas = gb::kit::ScreenCanvas();
+  gb::kit::Picture("Background", canvas, {0, 0}, {1080, 1920}, Color(0.15f, 0.2f, 0.35f, 1));
+  gb::kit::Label("Title", canvas, {0, 700}, {900, 140}, title, 72);
   return canvas;
 }
 
 SceneObject* Panel(const char* name, SceneObject* parent, bool shown) {
-  SceneObject* o =
-      SceneKit::Picture(name, parent, {0, 0}, {800, 800}, Color(0.9f, 0.9f, 0.9f, 0.9f))
-          ->gameObject();
+  SceneObject* o = gb::kit::Picture(name, parent, {0, 0}, {800, 800}, Color(0.9f, 0.9f, 0.9f, 0.9f))
+                       ->gameObject();
   o->SetActive(shown);
   return o;
 }
 
 SceneObject* AppleLabel(SceneObject* canvas) {
   auto* labels = SceneObject::Create("GeneralFunction")->AddComponent<GeneralFunction>();
-  labels->appleLbl = SceneKit::Label("appleLbl", canvas, {300, 820}, {300, 100}, "0");
+  labels->appleLbl = gb::kit::Label("appleLbl", canvas, {300, 820}, {300, 100}, "0");
   labels->UpdateApple();
   return labels->gameObject();
 }
@@ -51,16 +48,16 @@ void BuildStartHop() {
   SceneObject* canvas = Start("Hop");
   SceneObject* title = SceneObject::Create("StartHop");
   title->AddComponent<StartHop>();
-  SceneKit::MakeButton("PlayButton", canvas, {0, -200}, {500, 200}, Color(0.3f, 0.8f, 0.4f, 1),
-                       title, "StartGame");
-  SceneKit::MakeButton("BackButton", canvas, {-400, 820}, {140, 140}, Color(0.4f, 0.4f, 0.8f, 1),
-                       title, "Back");
+  gb::kit::MakeButton("PlayButton", canvas, {0, -200}, {500, 200}, Color(0.3f, 0.8f, 0.4f, 1),
+                      title, "StartGame");
+  gb::kit::MakeButton("BackButton", canvas, {-400, 820}, {140, 140}, Color(0.4f, 0.4f, 0.8f, 1),
+                      title, "Back");
 }
 
 void BuildHopHop() {
   SceneObject* canvas = Start("HopHop");
   auto* player = SceneObject::Create("Player")->AddComponent<Player>();
-  player->TotalScoreText = SceneKit::Label("TotalScoreText", canvas, {0, 500}, {400, 100}, "0");
+  player->TotalScoreText = gb::kit::Label("TotalScoreText", canvas, {0, 500}, {400, 100}, "0");
   player->RankPanel = Panel("RankPanel", canvas, false);
   // The run has just ended: the relive offer is open.
   player->RelifePanel = Panel("RelifePanel", canvas, true);
@@ -92,14 +89,14 @@ void BuildGame4() {
   snake->_Relife = Panel("Relife", canvas, false);
   snake->_GameOver = Panel("GameOver", canvas, false);
   snake->_CoinText = {
-      SceneKit::Label("CoinText", snake->_StartMainMenu.get(), {0, 300}, {500, 100}, ""),
-      SceneKit::Label("CoinTextOnOver", snake->_GameOver.get(), {0, 300}, {500, 100}, "")};
+      gb::kit::Label("CoinText", snake->_StartMainMenu.get(), {0, 300}, {500, 100}, ""),
+      gb::kit::Label("CoinTextOnOver", snake->_GameOver.get(), {0, 300}, {500, 100}, "")};
   snake->_UpdateCoin();
 }
 
 void BuildGame5() {
   Start("Stack");
-  SceneObject* gui = SceneKit::ScreenCanvas("GUI");
+  SceneObject* gui = gb::kit::ScreenCanvas("GUI");
   Panel("MainMenuGui", gui, true);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "chinese_food/testing/tool_world.h"
+#include "engine/kit/scene_kit.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
@@ -28,11 +29,7 @@ struct CarouselWorld {
   Ref<Button> back, forward;
 
   static Image* Img(const std::string& name, SceneObject* parent, Vector2 pos, Vector2 size) {
-    SceneObject* o = SceneObject::Create(name, parent);
-    auto* rt = o->AddComponent<RectTransform>();
-    rt->sizeDelta = size;
-    rt->SetAnchoredPosition(pos);
-    return o->AddComponent<Image>();
+    return gb::kit::UIRect(name, parent, pos, size)->AddComponent<Image>();
   }
 
   void Open(bool horizontal = true) {

@@ -47,11 +47,13 @@ void BuildCountdownCheckWok() {
   auto* timer = cam->AddComponent<GameTimer>();
   cam->AddComponent<CountdownCheck>()->gameTimer = timer;
   Frame f = CanvasFrame(cam, kCream);
-  Label("Title", f.menus, "Countdown", {0, 600}, {900, 140}, 72)->color = kRed;
-  Picture("Panel", f.menus, kGold, {0, 0}, {560, 460});
+  gb::kit::Label("Title", f.menus, {0, 600}, {900, 140}, "Countdown", 72)->color = kRed;
+  RoundedPicture("Panel", f.menus, {0, 0}, {560, 460}, kGold);
   for (int d = 0; d < 10; ++d) timer->digits.push_back(DigitSprite(d));
-  timer->digit1 = Ui("Digit1", f.menus, {-110, 0}, {200, 360})->AddComponent<gb::Image>();
-  timer->digit2 = Ui("Digit2", f.menus, {110, 0}, {200, 360})->AddComponent<gb::Image>();
+  timer->digit1 =
+      gb::kit::UIRect("Digit1", f.menus, {-110, 0}, {200, 360})->AddComponent<gb::Image>();
+  timer->digit2 =
+      gb::kit::UIRect("Digit2", f.menus, {110, 0}, {200, 360})->AddComponent<gb::Image>();
 }
 
 }  // namespace wok

@@ -41,7 +41,7 @@ std::shared_ptr<gb::AnimatorController> HolderController() {
 // The hand, its holder and one pair of hint points.
 void TutorialHand(gb::SceneObject* canvas, gb::Vector2 from, gb::Vector2 to) {
   using namespace kit;
-  gb::SceneObject* holder = StretchedUi("TutorialHolder", canvas);
+  gb::SceneObject* holder = gb::kit::StretchedRect("TutorialHolder", canvas);
   auto* group = holder->AddComponent<gb::CanvasGroup>();
   group->alpha = 0;
   group->blocksRaycasts = false;
@@ -49,15 +49,15 @@ void TutorialHand(gb::SceneObject* canvas, gb::Vector2 from, gb::Vector2 to) {
   holderAnim->controller = HolderController();
   auto* tut = holder->AddComponent<Tutorial>();
   tut->animTutorialHolder = holderAnim;
-  gb::SceneObject* hand = Ui("Hand", holder, from, {140, 140});
+  gb::SceneObject* hand = gb::kit::UIRect("Hand", holder, from, {140, 140});
   auto* img = hand->AddComponent<gb::Image>();
   img->sprite = gb::PlaceholderArt::CircleSprite(48, 48, {1, 1, 1, 0.9f});
   img->raycastTarget = false;
   auto* handAnim = hand->AddComponent<gb::Animator>();
   handAnim->controller = HandController();
   tut->animTutorial = handAnim;
-  tut->tutStartPos.push_back(&Ui("StartPos0", holder, from, {10, 10})->transform());
-  tut->tutEndPos.push_back(&Ui("EndPos0", holder, to, {10, 10})->transform());
+  tut->tutStartPos.push_back(&gb::kit::UIRect("StartPos0", holder, from, {10, 10})->transform());
+  tut->tutEndPos.push_back(&gb::kit::UIRect("EndPos0", holder, to, {10, 10})->transform());
 }
 
 void BuildDish(const char* title) {
@@ -66,13 +66,16 @@ void BuildDish(const char* title) {
   auto* ctl = cam->AddComponent<DishStandInScene>();
   Frame f = CanvasFrame(cam, {0.93f, 0.87f, 0.76f, 1});
   ctl->PopupAreYouSure = &f.areYouSure->transform();
-  Label("Title", f.menus, title, {0, 700}, {1000, 160}, 72)->color = kRed;
-  Picture("Table", f.menus, {0.55f, 0.35f, 0.20f, 1}, {0, -150}, {1000, 700});
-  auto* bowl = Ui("Bowl", f.menus, {0, -100}, {420, 420})->AddComponent<gb::Image>();
+  gb::kit::Label("Title", f.menus, {0, 700}, {1000, 160}, title, 72)->color = kRed;
+  RoundedPicture("Table", f.menus, {0, -150}, {1000, 700}, {0.55f, 0.35f, 0.20f, 1});
+  auto* bowl = gb::kit::UIRect("Bowl", f.menus, {0, -100}, {420, 420})->AddComponent<gb::Image>();
   bowl->sprite = gb::PlaceholderArt::CircleSprite(80, 80, gb::Color::white());
-  Label("Soon", f.menus, "The kitchen is being set up", {0, 400}, {1000, 100}, 44)->color = kDark;
-  ButtonTo("ButtonHome", f.menus, "Home", {-360, -840}, {280, 150}, kRed, cam, "ButtonHomeClicked");
-  ButtonTo("ButtonNext", f.menus, "Next", {360, -840}, {280, 150}, kGold, cam, "ButtonNextClicked");
+  gb::kit::Label("Soon", f.menus, {0, 400}, {1000, 100}, "The kitchen is being set up", 44)->color =
+      kDark;
+  RoundedButton("ButtonHome", f.menus, {-360, -840}, {280, 150}, kRed, "Home", cam,
+                "ButtonHomeClicked");
+  RoundedButton("ButtonNext", f.menus, {360, -840}, {280, 150}, kGold, "Next", cam,
+                "ButtonNextClicked");
   // The hand sits above the scene's UI but below the pop-ups and the blocker.
   TutorialHand(f.canvas, {-250, -100}, {0, -100});
   f.canvas->FindChild("TutorialHolder")->SetSiblingIndex(f.menus->GetSiblingIndex() + 1);

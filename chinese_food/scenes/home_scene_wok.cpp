@@ -19,24 +19,26 @@ void BuildHomeSceneWok() {
   Frame f = CanvasFrame(cam, kCream);
   home->menuManager = f.menuManager;
 
-  Picture("Sign", f.menus, kRed, {0, 560}, {900, 380});
-  Label("Title", f.menus, "Wok & Roll Kitchen", {0, 600}, {860, 160}, 76)->color = kGold;
-  Label("Subtitle", f.menus, "Chinese food maker", {0, 480}, {860, 100}, 48)->color =
+  RoundedPicture("Sign", f.menus, {0, 560}, {900, 380}, kRed);
+  gb::kit::Label("Title", f.menus, {0, 600}, {860, 160}, "Wok & Roll Kitchen", 76)->color = kGold;
+  gb::kit::Label("Subtitle", f.menus, {0, 480}, {860, 100}, "Chinese food maker", 48)->color =
       gb::Color::white();
   // A wok on the stove.
-  Picture("Stove", f.menus, kDark, {0, -40}, {620, 120});
-  Picture("Wok", f.menus, {0.25f, 0.25f, 0.28f, 1}, {0, 60}, {520, 160});
+  RoundedPicture("Stove", f.menus, {0, -40}, {620, 120}, kDark);
+  RoundedPicture("Wok", f.menus, {0, 60}, {520, 160}, {0.25f, 0.25f, 0.28f, 1});
 
-  ButtonTo("ButtonPlay", f.menus, "Play", {0, -360}, {520, 200}, kRed, cam, "btnPlayClick");
-  gb::Button* sound =
-      ButtonTo("ButtonSound", f.menus, "", {380, -760}, {160, 160}, kGold, cam, "btnSoundClicked");
-  gb::Image* on = Picture("SoundOn", sound->gameObject(), kDark, {0, 0}, {90, 90});
-  gb::Image* off = Picture("SoundOff", sound->gameObject(), kRed, {0, 0}, {90, 30}, false);
+  RoundedButton("ButtonPlay", f.menus, {0, -360}, {520, 200}, kRed, "Play", cam, "btnPlayClick");
+  gb::Button* sound = RoundedButton("ButtonSound", f.menus, {380, -760}, {160, 160}, kGold, "", cam,
+                                    "btnSoundClicked");
+  gb::Image* on = RoundedPicture("SoundOn", sound->gameObject(), {0, 0}, {90, 90}, kDark);
+  gb::Image* off = gb::kit::Picture("SoundOff", sound->gameObject(), {0, 0}, {90, 30}, kRed);
   on->raycastTarget = off->raycastTarget = false;
   home->SoundOn = on;
   home->SoundOff = off;
-  ButtonTo("ButtonBack", f.menus, "Back", {-380, -760}, {200, 160}, kDark, f.canvas, "BackGame1");
-  ButtonTo("ButtonShop", f.menus, "Shop", {0, -760}, {200, 160}, kGold, cam, "ButtonShopClicked");
+  RoundedButton("ButtonBack", f.menus, {-380, -760}, {200, 160}, kDark, "Back", f.canvas,
+                "BackGame1");
+  RoundedButton("ButtonShop", f.menus, {0, -760}, {200, 160}, kGold, "Shop", cam,
+                "ButtonShopClicked");
 }
 
 }  // namespace wok

@@ -99,12 +99,13 @@ std::vector<Dish> Dishes() {
 void Arrow(const char* name, gb::SceneObject* parent, const char* label, gb::Vector2 pos,
            gb::SceneObject* picker, const char* down, const char* up) {
   using namespace kit;
-  gb::Image* img = Picture(name, parent, kRed, pos, {120, 220});
+  gb::Image* img = RoundedPicture(name, parent, pos, {120, 220}, kRed);
   auto* b = img->gameObject()->AddComponent<CustomButton>();
   b->targetGraphic = img;
   b->onDown.AddPersistentListener(picker, down, {}, "ScrollMenu");
   b->onUp.AddPersistentListener(picker, up, {}, "ScrollMenu");
-  Label("Text", img->gameObject(), label, {0, 0}, {120, 220}, 72)->color = gb::Color::white();
+  gb::kit::Label("Text", img->gameObject(), {0, 0}, {120, 220}, label, 72)->color =
+      gb::Color::white();
 }
 
 }  // namespace
@@ -114,16 +115,16 @@ void BuildSelectMiniGame() {
   gb::SceneObject* cam = MainCamera();
   auto* scene = cam->AddComponent<SelectMiniGameScene>();
   Frame f = CanvasFrame(cam, kCream);
-  Label("Title", f.menus, "Choose a dish", {0, 760}, {900, 140}, 72)->color = kRed;
+  gb::kit::Label("Title", f.menus, {0, 760}, {900, 140}, "Choose a dish", 72)->color = kRed;
 
-  gb::SceneObject* display = Ui("DishDisplay", f.menus, {0, 40}, {1040, 900});
-  Picture("Shelf", display, kDark, {0, 0}, {1040, 900});
+  gb::SceneObject* display = gb::kit::UIRect("DishDisplay", f.menus, {0, 40}, {1040, 900});
+  RoundedPicture("Shelf", display, {0, 0}, {1040, 900}, kDark);
   auto* anim = display->AddComponent<gb::Animator>();
   anim->controller = DisplayController();
   scene->animScroll = anim;
 
   // The strip: a scroll view showing two cards, with the picker on it.
-  gb::SceneObject* strip = Ui("ScrollMenu", display, {0, 0}, {kCard * 2 + kGap, 700});
+  gb::SceneObject* strip = gb::kit::UIRect("ScrollMenu", display, {0, 0}, {kCard * 2 + kGap, 700});
   auto* stripBg = strip->AddComponent<gb::Image>();
   stripBg->color = {0.35f, 0.18f, 0.12f, 1};
   strip->AddComponent<gb::Mask>();
@@ -150,13 +151,15 @@ void BuildSelectMiniGame() {
     rt->anchorMin = rt->anchorMax = {0, 0.5f};
     rt->sizeDelta = {kCard, 620};
     rt->SetAnchoredPosition({kGap + kCard / 2 + i * (kCard + kGap), 0});
-    Picture("Card", holder, kCream, {0, 0}, {kCard, 620})->raycastTarget = false;
-    gb::Image* img = Ui("Image", holder, {0, 60}, {340, 340})->AddComponent<gb::Image>();
+    RoundedPicture("Card", holder, {0, 0}, {kCard, 620}, kCream)->raycastTarget = false;
+    gb::Image* img =
+        gb::kit::UIRect("Image", holder, {0, 60}, {340, 340})->AddComponent<gb::Image>();
     img->sprite = gb::PlaceholderArt::CircleSprite(96, 96, dishes[i].plate);
     for (std::size_t k = 0; k < dishes[i].food.size(); ++k) {
       const Piece& piece = dishes[i].food[k];
-      auto* f = Ui("Food" + std::to_string(k), img->gameObject(), piece.pos, piece.size)
-                    ->AddComponent<gb::Image>();
+      auto* f =
+          gb::kit::UIRect("Food" + std::to_string(k), img->gameObject(), piece.pos, piece.size)
+              ->AddComponent<gb::Image>();
       f->sprite = PieceSprite(piece);
       f->raycastTarget = false;
     }
@@ -165,16 +168,18 @@ void BuildSelectMiniGame() {
     auto* b = img->gameObject()->AddComponent<gb::Button>();
     b->targetGraphic = img;
     b->onClick.AddPersistentListener(strip, "MenuButtonClick", i + 1, "ScrollMenu");
-    gb::SceneObject* lock = Picture("Lock", holder, kDark, {0, 60}, {120, 120})->gameObject();
+    gb::SceneObject* lock =
+        RoundedPicture("Lock", holder, {0, 60}, {120, 120}, kDark)->gameObject();
     lock->SetActive(false);
-    Label("Name", holder, dishes[i].name, {0, -220}, {kCard, 120}, 48)->color = kDark;
+    gb::kit::Label("Name", holder, {0, -220}, {kCard, 120}, dishes[i].name, 48)->color = kDark;
     menu->btnImage.push_back(img);
   }
   menu->menus.push_back(page);
   Arrow("ButtonPrev", display, "<", {-470, 0}, strip, "ButtonPrevDown", "ButtonPrevUp");
   Arrow("ButtonNext", display, ">", {470, 0}, strip, "ButtonNextDown", "ButtonNextUp");
 
-  ButtonTo("ButtonHome", f.menus, "Home", {-360, -840}, {280, 150}, kRed, cam, "ButtonHomeClicked");
+  RoundedButton("ButtonHome", f.menus, {-360, -840}, {280, 150}, kRed, "Home", cam,
+                "ButtonHomeClicked");
 }
 
 }  // namespace wok

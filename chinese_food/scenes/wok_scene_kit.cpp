@@ -28,62 +28,29 @@
 namespace wok::kit {
 
 gb::SceneObject* MainCamera(bool withBridge) {
-  auto* cam = gb::SceneObject::Create("Main Camera");
-  cam->SetTag("MainCamera");
-  cam->transform().localPosition = {0, 0, -10};
-  auto* c = cam->AddComponent<gb::Camera>();
-  c->backgroundColor = kCream;
+  gb::SceneObject* cam = gb::kit::MainCamera();
+  cam->GetComponent<gb::Camera>()->backgroundColor = kCream;
   if (withBridge) cam->AddComponent<launcher::Service_wok>();
   return cam;
 }
 
-gb::SceneObject* Ui(const std::string& name, gb::SceneObject* parent, gb::Vector2 pos,
-                    gb::Vector2 size) {
-  auto* o = gb::SceneObject::Create(name, parent);
-  auto* rt = o->AddComponent<gb::RectTransform>();
-  rt->sizeDelta = size;
-  rt->SetAnchoredPosition(pos);
-  return o;
+gb::Image* RoundedPicture(const std::string& name, gb::SceneObject* parent, gb::Vector2 pos,
+                          gb::Vector2 size, gb::Color color) {
+  return gb::kit::Picture(
+      name, parent, pos, size, gb::Color::white(),
+      gb::PlaceholderArt::RoundedBoxSprite(static_cast<int>(size.x) / 4,
+                                           static_cast<int>(size.y) / 4, 6, color));
 }
 
-gb::SceneObject* StretchedUi(const std::string& name, gb::SceneObject* parent) {
-  auto* o = gb::SceneObject::Create(name, parent);
-  o->AddComponent<gb::RectTransform>()->Stretch();
-  return o;
-}
-
-gb::Image* Picture(const std::string& name, gb::SceneObject* parent, gb::Color color,
-                   gb::Vector2 pos, gb::Vector2 size, bool rounded) {
-  auto* img = Ui(name, parent, pos, size)->AddComponent<gb::Image>();
-  if (rounded)
-    img->sprite = gb::PlaceholderArt::RoundedBoxSprite(static_cast<int>(size.x) / 4,
-                                                       static_cast<int>(size.y) / 4, 6, color);
-  else
-    img->color = color;
-  return img;
-}
-
-gb::Text* Label(const std::string& name, gb::SceneObject* parent, const std::string& text,
-                gb::Vector2 pos, gb::Vector2 size, int fontSize) {
-  auto* t = Ui(name, parent, pos, size)->AddComponent<gb::Text>();
-  t->text = text;
-  t->fontSize = fontSize;
-  t->alignment = gb::TextAnchor::MiddleCenter;
-  t->raycastTarget = false;
-  return t;
-}
-
-gb::Button* ButtonTo(const std::string& name, gb::SceneObject* parent, const std::string& label,
-                     gb::Vector2 pos, gb::Vector2 size, gb::Color color, gb::SceneObject* target,
-                     const std::string& method, gb::MethodArg arg) {
-  gb::Image* img = Picture(name, parent, color, pos, size);
-  auto* b = img->gameObject()->AddComponent<gb::Button>();
-  b->targetGraphic = img;
-  if (target) b->onClick.AddPersistentListener(target, method, std::move(arg));
-  if (!label.empty()) {
-    gb::Text* t = Label("Text", img->gameObject(), label, {0, 0}, size, 44);
-    t->color = gb::Color::white();
-  }
+gb::Button* RoundedButton(const std::string& name, gb::SceneObject* parent, gb::Vector2 pos,
+                          gb::Vector2 size, gb::Color color, const std::string& caption,
+                          gb::SceneObject* target, const std::string& method, gb::MethodArg arg) {
+  gb::Button* b = gb::kit::MakeButton(
+      name, parent, pos, size, gb::Color::white(), target, method, std::move(arg),
+      gb::PlaceholderArt::RoundedBoxSprite(static_cast<int>(size.x) / 4,
+                                           static_cast<int>(size.y) / 4, 6, color));
+  if (!caption.empty())
+    gb::kit::Label("Text", b->gameObject(), {0, 0}, size, caption, 44)->color = gb::Color::white();
   return b;
 }
 
@@ -158,15 +125,15 @@ namespace {
 
 gb::SceneObject* PopUp(const std::string& name, gb::SceneObject* popUps, const std::string& title,
                        gb::SceneObject*& body) {
-  gb::SceneObject* p = StretchedUi(name, popUps);
+  gb::SceneObject* p = gb::kit::StretchedRect(name, popUps);
   auto* dim = p->AddComponent<gb::Image>();
   dim->color = {0, 0, 0, 0.55f};
   p->AddComponent<gb::Animator>()->controller = PopUpController();
   p->AddComponent<Menu_wok>();
-  gb::SceneObject* holder = Ui("AnimationHolder", p, {0, 0}, {900, 900});
-  body = Picture("Body", holder, kCream, {0, 0}, {900, 900})->gameObject();
-  gb::SceneObject* header = Ui("HeaderHolder", body, {0, 330}, {800, 140});
-  Label("TextHeader", header, title, {0, 0}, {800, 140}, 64)->color = kRed;
+  gb::SceneObject* holder = gb::kit::UIRect("AnimationHolder", p, {0, 0}, {900, 900});
+  body = RoundedPicture("Body", holder, {0, 0}, {900, 900}, kCream)->gameObject();
+  gb::SceneObject* header = gb::kit::UIRect("HeaderHolder", body, {0, 330}, {800, 140});
+  gb::kit::Label("TextHeader", header, {0, 0}, {800, 140}, title, 64)->color = kRed;
   p->SetActive(false);
   return p;
 }
@@ -178,11 +145,11 @@ void Transition() {
   canvas->sortingOrder = 20;
   root->AddComponent<gb::CanvasScaler>();
   root->AddComponent<LevelTransition_wok>();
-  gb::SceneObject* curtain = StretchedUi("TransitionImageC", root);
+  gb::SceneObject* curtain = gb::kit::StretchedRect("TransitionImageC", root);
   auto* img = curtain->AddComponent<gb::Image>();
   img->color = kRed;
   img->raycastTarget = false;
-  Label("Title", curtain, "Wok & Roll Kitchen", {0, 0}, {1000, 200}, 80)->color = kGold;
+  gb::kit::Label("Title", curtain, {0, 0}, {1000, 200}, "Wok & Roll Kitchen", 80)->color = kGold;
   curtain->AddComponent<gb::Animator>()->controller = CurtainController();
   curtain->AddComponent<AnimationEvents_wok>();
 }
@@ -196,40 +163,43 @@ Frame CanvasFrame(gb::SceneObject* controller, gb::Color background) {
   f.canvas->AddComponent<gb::Canvas>();
   f.canvas->AddComponent<gb::CanvasScaler>();
   f.menuManager = f.canvas->AddComponent<MenuManager_wok>();
-  auto* bg = StretchedUi("Background", f.canvas)->AddComponent<gb::Image>();
+  auto* bg = gb::kit::StretchedRect("Background", f.canvas)->AddComponent<gb::Image>();
   bg->color = background;
   bg->raycastTarget = false;
-  f.menus = StretchedUi("Menus", f.canvas);
-  f.popUps = StretchedUi("PopUps", f.canvas);
+  f.menus = gb::kit::StretchedRect("Menus", f.canvas);
+  f.popUps = gb::kit::StretchedRect("PopUps", f.canvas);
 
   gb::SceneObject* body = nullptr;
   f.areYouSure = PopUp("PopUpAreYouSure", f.popUps, "Are you sure?", body);
-  Label("TextQuestion", body, "Leave the kitchen and go home?", {0, 80}, {800, 200}, 44)->color =
-      kDark;
-  ButtonTo("ButtonYes", body, "Yes", {-200, -250}, {320, 150}, kRed, controller,
-           "ButtonHomeYesClicked");
-  ButtonTo("ButtonNo", body, "No", {200, -250}, {320, 150}, kDark, controller,
-           "ButtonHomeNoClicked");
-  gb::SceneObject* ad =
-      Ui("NativeAdWithCover", f.areYouSure->FindChild("AnimationHolder"), {0, -620}, {900, 260});
-  Picture("Cover", ad, kGold, {0, 0}, {900, 260});
-  Label("LoadingHolder", ad, "...", {0, 0}, {300, 100}, 48)->gameObject()->SetActive(false);
+  gb::kit::Label("TextQuestion", body, {0, 80}, {800, 200}, "Leave the kitchen and go home?", 44)
+      ->color = kDark;
+  RoundedButton("ButtonYes", body, {-200, -250}, {320, 150}, kRed, "Yes", controller,
+                "ButtonHomeYesClicked");
+  RoundedButton("ButtonNo", body, {200, -250}, {320, 150}, kDark, "No", controller,
+                "ButtonHomeNoClicked");
+  gb::SceneObject* ad = gb::kit::UIRect(
+      "NativeAdWithCover", f.areYouSure->FindChild("AnimationHolder"), {0, -620}, {900, 260});
+  RoundedPicture("Cover", ad, {0, 0}, {900, 260}, kGold);
+  gb::kit::Label("LoadingHolder", ad, {0, 0}, {300, 100}, "...", 48)
+      ->gameObject()
+      ->SetActive(false);
   ad->SetActive(false);
 
   f.message = PopUp("PopUpMessage", f.popUps, "", body);
-  gb::SceneObject* content = Ui("ContentHolder", body, {0, 0}, {800, 400});
-  gb::SceneObject* textBg = Picture("TextBG", content, kGold, {0, 0}, {800, 400})->gameObject();
-  Label("TextMessage", textBg, "", {0, 0}, {760, 380}, 40)->color = kDark;
-  ButtonTo("ButtonOk", body, "OK", {0, -330}, {320, 150}, kRed, f.canvas, "ClosePopUpMenu",
-           gb::Ref<gb::SceneObject>(f.message));
+  gb::SceneObject* content = gb::kit::UIRect("ContentHolder", body, {0, 0}, {800, 400});
+  gb::SceneObject* textBg =
+      RoundedPicture("TextBG", content, {0, 0}, {800, 400}, kGold)->gameObject();
+  gb::kit::Label("TextMessage", textBg, {0, 0}, {760, 380}, "", 40)->color = kDark;
+  RoundedButton("ButtonOk", body, {0, -330}, {320, 150}, kRed, "OK", f.canvas, "ClosePopUpMenu",
+                gb::Ref<gb::SceneObject>(f.message));
 
   f.pause = PopUp("PopUpPause", f.popUps, "Paused", body);
-  ButtonTo("ButtonContinue", body, "Continue", {0, -250}, {420, 150}, kRed, f.canvas,
-           "ClosePopUpMenu", gb::Ref<gb::SceneObject>(f.pause));
+  RoundedButton("ButtonContinue", body, {0, -250}, {420, 150}, kRed, "Continue", f.canvas,
+                "ClosePopUpMenu", gb::Ref<gb::SceneObject>(f.pause));
 
   gb::SceneObject::Create("WatchVideoPopUp", f.popUps)->AddComponent<WatchVideoPopUp>();
 
-  f.blockAll = StretchedUi("BlockAll", f.canvas);
+  f.blockAll = gb::kit::StretchedRect("BlockAll", f.canvas);
   auto* shield = f.blockAll->AddComponent<gb::Image>();
   shield->color = {0, 0, 0, 0};
   auto* group = f.blockAll->AddComponent<gb::CanvasGroup>();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/kit/scene_kit.h"
 
 namespace gb {
 class AnimatorController;
@@ -17,25 +18,22 @@ namespace wok {
 class MenuManager_wok;
 }  // namespace wok
 
-// Building blocks of the game's scene data: the main camera, UI objects, the canvas frame
-// every scene has and the kept objects of the game.
+// The game's own building blocks of scene data: its main camera, its look, the canvas frame every
+// scene has and the kept objects of the game.
 namespace wok::kit {
 
+// The engine kit's main camera on the game's background, with the game's host bridge.
 gb::SceneObject* MainCamera(bool withBridge = true);
 
-// A UI object with a rect transform at `pos` (from the parent's centre) of `size`.
-gb::SceneObject* Ui(const std::string& name, gb::SceneObject* parent, gb::Vector2 pos = {0, 0},
-                    gb::Vector2 size = {100, 100});
-// A UI object filling its parent.
-gb::SceneObject* StretchedUi(const std::string& name, gb::SceneObject* parent);
-gb::Image* Picture(const std::string& name, gb::SceneObject* parent, gb::Color color,
-                   gb::Vector2 pos, gb::Vector2 size, bool rounded = true);
-gb::Text* Label(const std::string& name, gb::SceneObject* parent, const std::string& text,
-                gb::Vector2 pos, gb::Vector2 size, int fontSize = 48);
-// A button whose click calls `method` on the first component of `target` that has it.
-gb::Button* ButtonTo(const std::string& name, gb::SceneObject* parent, const std::string& label,
-                     gb::Vector2 pos, gb::Vector2 size, gb::Color color, gb::SceneObject* target,
-                     const std::string& method, gb::MethodArg arg = {});
+// The game's look on top of the engine's kit (engine/kit/scene_kit.h): a rounded picture of
+// `color`, and a rounded button with a white caption (none when `caption` is empty) whose click
+// calls `method` on the first component of `target` that has it.
+gb::Image* RoundedPicture(const std::string& name, gb::SceneObject* parent, gb::Vector2 pos,
+                          gb::Vector2 size, gb::Color color);
+gb::Button* RoundedButton(const std::string& name, gb::SceneObject* parent, gb::Vector2 pos,
+                          gb::Vector2 size, gb::Color color, const std::string& caption,
+                          gb::SceneObject* target, const std::string& method,
+                          gb::MethodArg arg = {});
 
 struct Frame {
   gb::SceneObject* canvas = nullptr;

@@ -5,6 +5,7 @@
 #include "chinese_food/frame/scroll_menu_drag_item.h"
 #include "chinese_food/frame/watch_video_pop_up.h"
 #include "chinese_food/testing/tools_fixture.h"
+#include "engine/kit/scene_kit.h"
 #include "engine/render/camera.h"
 #include "engine/render/placeholder_art.h"
 #include "engine/ui/button.h"
@@ -22,24 +23,6 @@ using namespace gb;
 
 namespace wok::testing {
 
-namespace {
-
-SceneObject* UiRect(const std::string& name, SceneObject* parent, Vector2 pos, Vector2 size) {
-  SceneObject* o = SceneObject::Create(name, parent);
-  auto* rt = o->AddComponent<RectTransform>();
-  rt->sizeDelta = size;
-  rt->SetAnchoredPosition(pos);
-  return o;
-}
-
-Image* Img(const std::string& name, SceneObject* parent, Vector2 pos, Vector2 size, Color c) {
-  auto* img = UiRect(name, parent, pos, size)->AddComponent<Image>();
-  img->color = c;
-  return img;
-}
-
-}  // namespace
-
 ScrollMenu* PickerFixture::Build(const Options& options) {
   SceneObject* camObject = SceneObject::Find("Main Camera");
   SceneObject* canvasObject = SceneObject::Create("Canvas");
@@ -50,16 +33,18 @@ ScrollMenu* PickerFixture::Build(const Options& options) {
   canvas->planeDistance = 10;
   canvasObject->AddComponent<CanvasScaler>();
 
-  SceneObject* pickerObject = UiRect("Picker", canvasObject, {0, -700}, {800, 260});
+  SceneObject* pickerObject = gb::kit::UIRect("Picker", canvasObject, {0, -700}, {800, 260});
   auto* menu = pickerObject->AddComponent<ScrollMenu>();
   for (const std::string& p : options.pages) menu->menus.push_back(PickerPages::Page(p));
 
-  Image* view = Img("ScrollView", pickerObject, {0, 0}, {600, 220}, Color(1, 1, 1, 0.4f));
+  Image* view =
+      gb::kit::Picture("ScrollView", pickerObject, {0, 0}, {600, 220}, Color(1, 1, 1, 0.4f));
   view->gameObject()->AddComponent<RectMask2D>();
   auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
   scroll->vertical = false;
   scroll->movementType = ScrollRect::MovementType::Clamped;
-  SceneObject* contentObject = UiRect("Content", view->gameObject(), {0, 0}, {200 * kButtons, 220});
+  SceneObject* contentObject =
+      gb::kit::UIRect("Content", view->gameObject(), {0, 0}, {200 * kButtons, 220});
   auto* content = contentObject->GetComponent<RectTransform>();
   content->anchorMin = content->anchorMax = content->pivot = {0, 0.5f};
   content->SetAnchoredPosition({0, 0});
@@ -68,23 +53,24 @@ ScrollMenu* PickerFixture::Build(const Options& options) {
   menu->content = content;
 
   for (int i = 0; i < kButtons; ++i) {
-    SceneObject* holder =
-        UiRect("Item" + std::to_string(i + 1), contentObject, {100.0f + 200 * i, 0}, {180, 180});
+    SceneObject* holder = gb::kit::UIRect("Item" + std::to_string(i + 1), contentObject,
+                                          {100.0f + 200 * i, 0}, {180, 180});
     auto* hrt = holder->GetComponent<RectTransform>();
     hrt->anchorMin = hrt->anchorMax = {0, 0.5f};
     hrt->SetAnchoredPosition({100.0f + 200 * i, 0});
     // Picker items that are pulled out sit in their slot (the holder); the button image and
     // the lock badge are the item's first and second children.
     SceneObject* item = holder;
-    if (options.dragItems) item = UiRect("Item", holder, {0, 0}, {180, 180});
-    Image* img = Img("Image", item, {0, 0}, {160, 160}, Color::white());
+    if (options.dragItems) item = gb::kit::UIRect("Item", holder, {0, 0}, {180, 180});
+    Image* img = gb::kit::Picture("Image", item, {0, 0}, {160, 160}, Color::white());
     img->gameObject()->SetTag("ScrollMenuColor");
     menu->btnImage.push_back(img);
-    Image* lock = Img("Lock", item, {50, 50}, {60, 60}, Color(0.2f, 0.2f, 0.2f, 1));
+    Image* lock = gb::kit::Picture("Lock", item, {50, 50}, {60, 60}, Color(0.2f, 0.2f, 0.2f, 1));
     lock->raycastTarget = false;
     lock->sprite = PlaceholderArt::RoundedBoxSprite(60, 60, 12, Color::white());
     if (options.dragItems) {
-      Img("Picture", img->gameObject(), {0, 0}, {120, 120}, Color::white())->raycastTarget = false;
+      gb::kit::Picture("Picture", img->gameObject(), {0, 0}, {120, 120}, Color::white())
+          ->raycastTarget = false;
       auto* drag = item->AddComponent<ScrollMenuDragItem>();
       drag->buttonNo = i + 1;
       drag->scrollMenu = menu;
@@ -99,12 +85,12 @@ ScrollMenu* PickerFixture::Build(const Options& options) {
     }
   }
 
-  auto* prev = Img("Prev", pickerObject, {-360, 0}, {70, 120}, Color::gray())
+  auto* prev = gb::kit::Picture("Prev", pickerObject, {-360, 0}, {70, 120}, Color::gray())
                    ->gameObject()
                    ->AddComponent<PointerEventButton>();
   prev->onDown.AddPersistentListener(menu, "ButtonPrevDown");
   prev->onUp.AddPersistentListener(menu, "ButtonPrevUp");
-  auto* next = Img("Next", pickerObject, {360, 0}, {70, 120}, Color::gray())
+  auto* next = gb::kit::Picture("Next", pickerObject, {360, 0}, {70, 120}, Color::gray())
                    ->gameObject()
                    ->AddComponent<PointerEventButton>();
   next->onDown.AddPersistentListener(menu, "ButtonNextDown");
@@ -116,8 +102,8 @@ ScrollMenu* PickerFixture::Build(const Options& options) {
     // The router is kept across the game's scenes; a fixture opened on its own brings one.
     if (!launcher::AdsManager_wok::Instance())
       SceneObject::Create("AdsManager_wok")->AddComponent<launcher::AdsManager_wok>();
-    SceneObject* popUps = UiRect("PopUps", canvasObject, {0, 0}, {0, 0});
-    SceneObject* popUp = UiRect("PopUpWatchVideo", popUps, {0, 0}, {600, 400});
+    SceneObject* popUps = gb::kit::UIRect("PopUps", canvasObject, {0, 0}, {0, 0});
+    SceneObject* popUp = gb::kit::UIRect("PopUpWatchVideo", popUps, {0, 0}, {600, 400});
     popUp->AddComponent<WatchVideoPopUp>();
   }
   return menu;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/scene_object.h"
+#include "engine/kit/scene_kit.h"
 #include "engine/testing/test_app.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
@@ -43,25 +44,17 @@ inline SceneObject* MakeCanvas(const std::string& name = "Canvas", int sortingOr
 // A UI object centred on its parent's centre plus `position`, of `size`.
 inline SceneObject* MakeRect(const std::string& name, SceneObject* parent, Vector2 position,
                              Vector2 size) {
-  SceneObject* o = SceneObject::Create(name, parent);
-  RectTransform* rt = o->AddComponent<RectTransform>();
-  rt->sizeDelta = size;
-  rt->SetAnchoredPosition(position);
-  return o;
+  return kit::UIRect(name, parent, position, size);
 }
 
 inline Image* MakeImage(const std::string& name, SceneObject* parent, Vector2 position,
                         Vector2 size, Color color = Color::white()) {
-  Image* img = MakeRect(name, parent, position, size)->AddComponent<Image>();
-  img->color = color;
-  return img;
+  return kit::Picture(name, parent, position, size, color);
 }
 
 // A full-screen see-through image: swallows every touch while it takes hits.
 inline Image* MakeFullScreen(const std::string& name, SceneObject* parent) {
-  SceneObject* o = SceneObject::Create(name, parent);
-  o->AddComponent<RectTransform>()->Stretch();
-  Image* img = o->AddComponent<Image>();
+  Image* img = kit::StretchedRect(name, parent)->AddComponent<Image>();
   img->color = Color::clear();
   return img;
 }

@@ -4,8 +4,8 @@
 
 #include <memory>
 
+#include "engine/kit/scene_kit.h"
 #include "engine/testing/test_app.h"
-#include "launcher/core/scene_kit.h"
 
 namespace kitchen {
 
@@ -20,10 +20,10 @@ struct SoundChef : ::testing::Test {
       if (prefs) prefs();
       SceneObject* o = SceneObject::Create("SoundManager_chef");
       auto* s = o->AddComponent<SoundManager_chef>();
-      s->buttonClick = launcher::SceneKit::Sound(o, "buttonClick", 0.2f);
-      s->idleSound = launcher::SceneKit::Sound(o, "idleSound", 60, true);
-      s->effect = launcher::SceneKit::Sound(o, "effect", 1);
-      s->Stars = launcher::SceneKit::Sound(o, "Stars", 0.5f);
+      s->buttonClick = gb::kit::Sound("buttonClick", o, 0.2f);
+      s->idleSound = gb::kit::Sound("idleSound", o, 60, true);
+      s->effect = gb::kit::Sound("effect", o, 1);
+      s->Stars = gb::kit::Sound("Stars", o, 0.5f);
     });
     app = std::make_unique<gb::testing::TestApp>(&scenes);
     app->Start();

@@ -3,10 +3,10 @@
 // the splash.
 #include "kitchen/scenes/kitchen_scenes.h"
 
+#include "engine/kit/scene_kit.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "kitchen/frame/menu_manager.h"
-#include "launcher/core/scene_kit.h"
 #include "launcher/kitchen/service_chef.h"
 #include "launcher/kitchen/sound_settings_chef.h"
 
@@ -15,34 +15,33 @@ namespace kitchen {
 using namespace gb;
 
 void BuildHomeSceneChef() {
-  using launcher::SceneKit;
-  SceneKit::MainCamera()->AddComponent<launcher::Service_chef>();
-  SceneObject* canvas = SceneKit::ScreenCanvas();
+  gb::kit::MainCamera()->AddComponent<launcher::Service_chef>();
+  SceneObject* canvas = gb::kit::ScreenCanvas();
   canvas->AddComponent<MenuManager>();
-  SceneKit::Picture("Background", canvas, {0, 0}, {1080, 1920}, Color(0.95f, 0.85f, 0.7f, 1));
-  SceneKit::Label("Title", canvas, {0, 500}, {900, 160}, "Kitchen", 96);
+  gb::kit::Picture("Background", canvas, {0, 0}, {1080, 1920}, Color(0.95f, 0.85f, 0.7f, 1));
+  gb::kit::Label("Title", canvas, {0, 500}, {900, 160}, "Kitchen", 96);
 
-  Button* soundButton = SceneKit::MakeButton("SoundSettings", canvas, {400, 820}, {160, 160},
-                                             Color(0.9f, 0.9f, 0.9f, 1), nullptr, "");
+  Button* soundButton = gb::kit::MakeButton("SoundSettings", canvas, {400, 820}, {160, 160},
+                                            Color(0.9f, 0.9f, 0.9f, 1), nullptr, "");
   SceneObject* switches = soundButton->gameObject();
   auto* settings = switches->AddComponent<launcher::SoundSettings_chef>();
   soundButton->onClick.AddPersistentListener(settings, "SoundOnOff");
-  SceneKit::Picture("SoundOn", switches, {0, 0}, {120, 120}, Color(0.3f, 0.7f, 0.3f, 1))
+  gb::kit::Picture("SoundOn", switches, {0, 0}, {120, 120}, Color(0.3f, 0.7f, 0.3f, 1))
       ->raycastTarget = false;
   Image* off =
-      SceneKit::Picture("SoundOff", switches, {0, 0}, {120, 120}, Color(0.8f, 0.2f, 0.2f, 1));
+      gb::kit::Picture("SoundOff", switches, {0, 0}, {120, 120}, Color(0.8f, 0.2f, 0.2f, 1));
   off->raycastTarget = false;
   off->SetEnabled(false);
 
-  Button* musicButton = SceneKit::MakeButton("MusicButton", canvas, {200, 820}, {160, 160},
-                                             Color(0.9f, 0.9f, 0.9f, 1), switches, "MusicOnOff");
-  Image* musicOff = SceneKit::Picture("MusicOnOff", musicButton->gameObject(), {0, 0}, {120, 20},
-                                      Color(0.8f, 0.2f, 0.2f, 1));
+  Button* musicButton = gb::kit::MakeButton("MusicButton", canvas, {200, 820}, {160, 160},
+                                            Color(0.9f, 0.9f, 0.9f, 1), switches, "MusicOnOff");
+  Image* musicOff = gb::kit::Picture("MusicOnOff", musicButton->gameObject(), {0, 0}, {120, 20},
+                                     Color(0.8f, 0.2f, 0.2f, 1));
   musicOff->raycastTarget = false;
   musicOff->SetEnabled(false);
 
-  SceneKit::MakeButton("BackBtn", canvas, {-400, 820}, {160, 160}, Color(0.4f, 0.4f, 0.8f, 1),
-                       canvas, "BackGame1");
+  gb::kit::MakeButton("BackBtn", canvas, {-400, 820}, {160, 160}, Color(0.4f, 0.4f, 0.8f, 1),
+                      canvas, "BackGame1");
 }
 
 }  // namespace kitchen

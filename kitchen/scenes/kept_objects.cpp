@@ -1,7 +1,7 @@
 #include "kitchen/scenes/kept_objects.h"
 
+#include "engine/kit/scene_kit.h"
 #include "kitchen/frame/sound_manager_chef.h"
-#include "launcher/core/scene_kit.h"
 #include "launcher/kitchen/ads_manager_chef.h"
 
 namespace kitchen {
@@ -9,7 +9,6 @@ namespace kitchen {
 using namespace gb;
 
 void BuildKeptObjects() {
-  using launcher::SceneKit;
   SceneObject* o = SceneObject::Create("SoundManager_chef");
   auto* s = o->AddComponent<SoundManager_chef>();
   struct Entry {
@@ -45,7 +44,7 @@ void BuildKeptObjects() {
       {&SoundManager_chef::effect, "effect", 1, false},
       {&SoundManager_chef::Stars, "Stars", 0.6f, false},
   };
-  for (const Entry& e : entries) s->*e.field = SceneKit::Sound(o, e.name, e.length, e.loop);
+  for (const Entry& e : entries) s->*e.field = gb::kit::Sound(e.name, o, e.length, e.loop);
 
   SceneObject::Create("AdsManager_chef")->AddComponent<launcher::AdsManager_chef>();
 }

@@ -1,11 +1,11 @@
 // Scene data of the start-up loader and the two launcher layouts.
 #include "launcher/scenes/launcher_scenes.h"
 
+#include "engine/kit/scene_kit.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "launcher/core/scene_kit.h"
 #include "launcher/kitchen/service_chef.h"
 #include "launcher/shell/new_loads.h"
 #include "launcher/shell/turn_to_game.h"
@@ -24,29 +24,29 @@ const Color kArcade(0.25f, 0.45f, 0.85f, 1);
 const Color kMore(0.5f, 0.5f, 0.5f, 1);
 
 void BuildLauncher(bool single) {
-  SceneObject* camera = SceneKit::MainCamera();
+  SceneObject* camera = gb::kit::MainCamera();
   camera->AddComponent<Service_chef>();
-  SceneObject* canvas = SceneKit::ScreenCanvas();
+  SceneObject* canvas = gb::kit::ScreenCanvas();
   auto* launcher = canvas->AddComponent<TurnToGame>();
-  SceneKit::Picture("Background", canvas, {0, 0}, {1080, 1920}, kBackground);
-  SceneKit::Label("Title", canvas, {0, 750}, {900, 160}, "gamebox", 96);
+  gb::kit::Picture("Background", canvas, {0, 0}, {1080, 1920}, kBackground);
+  gb::kit::Label("Title", canvas, {0, 750}, {900, 160}, "gamebox", 96);
   launcher->PizzaGame =
-      SceneKit::MakeButton("Game1", canvas, {-250, 350}, {420, 420}, kPizza, canvas, "Game1")
+      gb::kit::MakeButton("Game1", canvas, {-250, 350}, {420, 420}, kPizza, canvas, "Game1")
           ->gameObject();
   launcher->g1 =
-      SceneKit::MakeButton("Game2", canvas, {250, 350}, {420, 420}, kKitchen, canvas, "Game2")
+      gb::kit::MakeButton("Game2", canvas, {250, 350}, {420, 420}, kKitchen, canvas, "Game2")
           ->gameObject();
   launcher->g2 =
-      SceneKit::MakeButton("Game3", canvas, {-250, -150}, {420, 420}, kWok, canvas, "Game3")
+      gb::kit::MakeButton("Game3", canvas, {-250, -150}, {420, 420}, kWok, canvas, "Game3")
           ->gameObject();
   if (!single)
-    SceneKit::MakeButton("Game4", canvas, {250, -150}, {420, 420}, kArcade, canvas, "Game4");
+    gb::kit::MakeButton("Game4", canvas, {250, -150}, {420, 420}, kArcade, canvas, "Game4");
   launcher->moreBtn =
-      SceneKit::MakeButton("MoreBtn", canvas, {0, -650}, {600, 160}, kMore, camera, "OpenMoreGame")
+      gb::kit::MakeButton("MoreBtn", canvas, {0, -650}, {600, 160}, kMore, camera, "OpenMoreGame")
           ->gameObject();
   // The one entry of the single-button layout is the Chinese-food game.
   Button* start =
-      SceneKit::MakeButton("StartBtn", canvas, {0, 0}, {640, 260}, kWok, canvas, "Game3");
+      gb::kit::MakeButton("StartBtn", canvas, {0, 0}, {640, 260}, kWok, canvas, "Game3");
   start->gameObject()->SetActive(false);
   launcher->StartBtn = start->gameObject();
   // Names on the entries, so a person can tell the games apart.
@@ -55,16 +55,16 @@ void BuildLauncher(bool single) {
       {"Game4", "Arcade"}, {"MoreBtn", "More games"}, {"StartBtn", "Start"}};
   for (auto [entry, text] : names)
     if (SceneObject* button = canvas->FindChild(entry))
-      SceneKit::Label("Label", button, {0, 0}, {400, 100}, text, 56);
+      gb::kit::Label("Label", button, {0, 0}, {400, 100}, text, 56);
 }
 
 }  // namespace
 
 void BuildLoading() {
-  SceneKit::MainCamera()->AddComponent<Service_chef>();
-  SceneObject* canvas = SceneKit::ScreenCanvas();
-  SceneKit::Picture("Background", canvas, {0, 0}, {1080, 1920}, kBackground);
-  SceneKit::Label("Title", canvas, {0, 200}, {900, 160}, "gamebox", 96);
+  gb::kit::MainCamera()->AddComponent<Service_chef>();
+  SceneObject* canvas = gb::kit::ScreenCanvas();
+  gb::kit::Picture("Background", canvas, {0, 0}, {1080, 1920}, kBackground);
+  gb::kit::Label("Title", canvas, {0, 200}, {900, 160}, "gamebox", 96);
   SceneObject::Create("newLoads")->AddComponent<newLoads>();
 }
 

@@ -4,10 +4,10 @@
 
 #include <memory>
 
+#include "engine/kit/scene_kit.h"
 #include "engine/testing/test_app.h"
 #include "engine/ui/button.h"
 #include "engine/ui/vertex_helper.h"
-#include "launcher/core/scene_kit.h"
 
 namespace pizza {
 
@@ -27,12 +27,11 @@ GB_DEFINE_CLASS(Counter) {
 TEST(RaycastTarget, DrawsNothingButCatchesTouchesUntilSwitchedOff) {
   SceneRegistry scenes;
   scenes.Register("S", 0, [] {
-    using launcher::SceneKit;
-    SceneObject* canvas = SceneKit::ScreenCanvas();
+    SceneObject* canvas = gb::kit::ScreenCanvas();
     SceneObject* counter = SceneObject::Create("Counter");
     counter->AddComponent<Counter>();
-    SceneKit::MakeButton("Under", canvas, {0, 0}, {300, 300}, Color::white(), counter, "Click");
-    SceneKit::UIObject("Target", canvas, {0, 0}, {300, 300})->AddComponent<RaycastTarget>();
+    gb::kit::MakeButton("Under", canvas, {0, 0}, {300, 300}, Color::white(), counter, "Click");
+    gb::kit::UIRect("Target", canvas, {0, 0}, {300, 300})->AddComponent<RaycastTarget>();
   });
   gb::testing::TestApp app(&scenes);
   app.Start();

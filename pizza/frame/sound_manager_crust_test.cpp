@@ -4,8 +4,8 @@
 
 #include <memory>
 
+#include "engine/kit/scene_kit.h"
 #include "engine/testing/test_app.h"
-#include "launcher/core/scene_kit.h"
 
 namespace pizza {
 
@@ -15,9 +15,9 @@ namespace {
 void BuildService() {
   SceneObject* o = SceneObject::Create("SoundManager_crust");
   auto* s = o->AddComponent<SoundManager_crust>();
-  s->buttonClick = launcher::SceneKit::Sound(o, "buttonClick", 0.2f);
-  s->menuMusic = launcher::SceneKit::Sound(o, "menuMusic", 60, true);
-  s->gameplayMusic = launcher::SceneKit::Sound(o, "gameplayMusic", 60, true);
+  s->buttonClick = gb::kit::Sound("buttonClick", o, 0.2f);
+  s->menuMusic = gb::kit::Sound("menuMusic", o, 60, true);
+  s->gameplayMusic = gb::kit::Sound("gameplayMusic", o, 60, true);
 }
 
 struct SoundCrust : ::testing::Test {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "launcher/core/scene_kit.h"
+#include "engine/kit/scene_kit.h"
 #include "launcher/pizza/ads_manager_crust.h"
 #include "pizza/frame/game_menager_crust.h"
 #include "pizza/frame/sound_manager_crust.h"
@@ -61,13 +61,12 @@ void LoadCatalogues() {
 }  // namespace
 
 void BuildKeptObjects() {
-  using launcher::SceneKit;
   SceneObject* soundObject = SceneObject::Create("SoundManager_crust");
   auto* sound = soundObject->AddComponent<SoundManager_crust>();
-  sound->buttonClick = SceneKit::Sound(soundObject, "buttonClick", 0.2f);
-  sound->buttonClick2 = SceneKit::Sound(soundObject, "buttonClick2", 0.2f);
-  sound->menuMusic = SceneKit::Sound(soundObject, "menuMusic", 60, true);
-  sound->gameplayMusic = SceneKit::Sound(soundObject, "gameplayMusic", 60, true);
+  sound->buttonClick = gb::kit::Sound("buttonClick", soundObject, 0.2f);
+  sound->buttonClick2 = gb::kit::Sound("buttonClick2", soundObject, 0.2f);
+  sound->menuMusic = gb::kit::Sound("menuMusic", soundObject, 60, true);
+  sound->gameplayMusic = gb::kit::Sound("gameplayMusic", soundObject, 60, true);
 
   LoadCatalogues();
   auto* manager = SceneObject::Create("GameMenager_crust")->AddComponent<GameMenager_crust>();
