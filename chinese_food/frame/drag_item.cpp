@@ -4,6 +4,7 @@
 #include "chinese_food/frame/arc_move.h"
 #include "chinese_food/frame/drag_pointer.h"
 #include "chinese_food/frame/drag_snap_table.h"
+#include "chinese_food/frame/drag_tool_steps.h"
 #include "chinese_food/frame/frame_calls.h"
 #include "chinese_food/frame/global_variables_wok.h"
 #include "chinese_food/frame/target_search.h"
@@ -94,16 +95,8 @@ void DragItem::Update() {
   y = p.y;
   Vector3 target = DragPointer::World(10) + diffPos;
   Vector3 pos = transform().position();
-  if (TestTopMovementLimit && TopMovementLimit) {
-    float e = TestTopMovementLimit->position().y - pos.y;
-    if (target.y + e > TopMovementLimit->position().y)
-      target.y = TopMovementLimit->position().y - e;
-  }
-  if (TestBotMovementLimit && BotMovementLimit) {
-    float e = TestBotMovementLimit->position().y - pos.y;
-    if (target.y + e < BotMovementLimit->position().y)
-      target.y = BotMovementLimit->position().y - e;
-  }
+  target = ClampToMovementLimits(target, pos, TestTopMovementLimit.get(), TopMovementLimit.get(),
+                                 TestBotMovementLimit.get(), BotMovementLimit.get());
   float dt = Time::deltaTime();
   if (PlaneDistance(pos, target) > 1) {
     transform().SetPosition(Vector3::MoveTowards(pos, target, 10 * dt));
@@ -113,12 +106,8 @@ void DragItem::Update() {
 }
 
 void DragItem::OnApplicationFocus(bool hasFocus) {
-  if (!appFoucs && hasFocus && bDrag && !bIskoriscen) {
-    bDrag = false;
-    CancelInvoke("TestTarget");
-    StartCoroutine("MoveBack");
-  }
-  appFoucs = hasFocus;
+  OnFocusChange(hasFocus, appFoucs, bDrag && !bIskoriscen,
+                [this] { EndDragAndFlyHome(*this, bDrag); });
 }
 
 void DragItem::TestTarget() {

@@ -1,6 +1,7 @@
 #include "chinese_food/frame/mixer.h"
 
 #include "chinese_food/frame/drag_pointer.h"
+#include "chinese_food/frame/drag_tool_steps.h"
 #include "chinese_food/frame/frame_calls.h"
 #include "engine/animation/animator.h"
 
@@ -51,16 +52,8 @@ void Mixer::Update() {
     }
     if (tmpPosM.y < br.y + 0.01f) target = Vector3(target.x, br.y + diffTP.y, pos.z);
   }
-  if (TestTopMovementLimit && TopMovementLimit) {
-    float g = TestTopMovementLimit->position().y - pos.y;
-    if (TopMovementLimit->position().y < target.y + g)
-      target.y = TopMovementLimit->position().y - g;
-  }
-  if (TestBotMovementLimit && BotMovementLimit) {
-    float g = TestBotMovementLimit->position().y - pos.y;
-    if (BotMovementLimit->position().y > target.y + g)
-      target.y = BotMovementLimit->position().y - g;
-  }
+  target = ClampToMovementLimits(target, pos, TestTopMovementLimit.get(), TopMovementLimit.get(),
+                                 TestBotMovementLimit.get(), BotMovementLimit.get());
   float f = 10 * Time::deltaTime();
   transform().SetPosition(Vector3::Lerp(pos, target, f));
   transform().SetRotation(Quaternion::Lerp(transform().rotation(), DragRotation2, f));
@@ -117,12 +110,7 @@ void Mixer::OnEndDrag(PointerEventData&) {
 }
 
 void Mixer::OnApplicationFocus(bool hasFocus) {
-  if (!appFoucs && hasFocus && bDrag) {
-    bDrag = false;
-    CancelInvoke("TestTarget");
-    StartCoroutine("MoveBack");
-  }
-  appFoucs = hasFocus;
+  OnFocusChange(hasFocus, appFoucs, bDrag, [this] { EndDragAndFlyHome(*this, bDrag); });
 }
 
 void Mixer::EndMixing() {

@@ -1,6 +1,7 @@
 #include "chinese_food/frame/raw_dough_cut.h"
 
 #include "chinese_food/frame/drag_pointer.h"
+#include "chinese_food/frame/drag_tool_steps.h"
 #include "chinese_food/frame/frame_calls.h"
 #include "chinese_food/frame/target_search.h"
 
@@ -66,16 +67,8 @@ void RawDoughCut::Update() {
       TopMovementLimit = &limit->transform();
   }
   if (!TestTopMovementLimit) TestTopMovementLimit = &transform();
-  if (TestTopMovementLimit && TopMovementLimit) {
-    float g = TestTopMovementLimit->position().y - pos.y;
-    if (TopMovementLimit->position().y < target.y + g)
-      target.y = TopMovementLimit->position().y - g;
-  }
-  if (TestBotMovementLimit && BotMovementLimit) {
-    float g = TestBotMovementLimit->position().y - pos.y;
-    if (BotMovementLimit->position().y > target.y + g)
-      target.y = BotMovementLimit->position().y - g;
-  }
+  target = ClampToMovementLimits(target, pos, TestTopMovementLimit.get(), TopMovementLimit.get(),
+                                 TestBotMovementLimit.get(), BotMovementLimit.get());
   transform().SetPosition(Vector3::Lerp(pos, target, 10 * Time::deltaTime()));
 }
 
@@ -88,11 +81,7 @@ void RawDoughCut::OnEndDrag(PointerEventData&) {
 }
 
 void RawDoughCut::OnApplicationFocus(bool hasFocus) {
-  if (!appFoucs && hasFocus && bDrag) {
-    bDrag = false;
-    StartCoroutine("MoveBack");
-  }
-  appFoucs = hasFocus;
+  OnFocusChange(hasFocus, appFoucs, bDrag, [this] { EndDragAndFlyHome(*this, bDrag, false); });
 }
 
 void RawDoughCut::TestTarget() {
@@ -131,9 +120,7 @@ Sequence RawDoughCut::MoveBack() {
   Vector3 p = transform().position();
   Vector3 s = transform().localScale;
   while (t < 1) {
-    t += 1.5f * Time::fixedDeltaTime();
-    transform().SetPosition(Vector3::Lerp(p, StartPosition, t));
-    transform().localScale = Vector3::Lerp(s, StartScale, t);
+    t = FlyHomeStep(transform(), t, 1.5f, p, s, StartPosition, StartScale);
     co_await WaitForEndOfFrame{};
   }
   bMovingBack = false;

@@ -1,6 +1,7 @@
 #include "chinese_food/frame/rolling_pin.h"
 
 #include "chinese_food/frame/drag_pointer.h"
+#include "chinese_food/frame/drag_tool_steps.h"
 #include "chinese_food/frame/frame_calls.h"
 
 using namespace gb;
@@ -76,12 +77,10 @@ void RollingPin::OnEndDrag(PointerEventData&) {
 }
 
 void RollingPin::OnApplicationFocus(bool hasFocus) {
-  if (!appFoucs && hasFocus && bDrag) {
-    bDrag = false;
+  OnFocusChange(hasFocus, appFoucs, bDrag, [this] {
     bStretchDough = false;
-    StartCoroutine("MoveBack");
-  }
-  appFoucs = hasFocus;
+    EndDragAndFlyHome(*this, bDrag, false);
+  });
 }
 
 void RollingPin::EndStretching() {
@@ -102,9 +101,7 @@ Sequence RollingPin::MoveBack() {
   Vector3 p = transform().position();
   Vector3 s = transform().localScale;
   while (t < 1) {
-    t += 1.5f * Time::fixedDeltaTime();
-    transform().SetPosition(Vector3::Lerp(p, StartPosition, t));
-    transform().localScale = Vector3::Lerp(s, StartScale, t);
+    t = FlyHomeStep(transform(), t, 1.5f, p, s, StartPosition, StartScale);
     co_await WaitForEndOfFrame{};
   }
   bMovingBack = false;

@@ -2,6 +2,7 @@
 
 #include "chinese_food/frame/drag_item.h"
 #include "chinese_food/frame/drag_pointer.h"
+#include "chinese_food/frame/drag_tool_steps.h"
 #include "chinese_food/frame/frame_calls.h"
 #include "chinese_food/frame/item_action.h"
 #include "chinese_food/frame/scroll_menu.h"
@@ -129,26 +130,14 @@ void ScrollMenuDragItem::Update() {
   if (!bDrag) return;
   Vector3 target = DragPointer::World(10) + diffPos;
   Vector3 pos = transform().position();
-  if (TestTopMovementLimit && TopMovementLimit) {
-    float e = TestTopMovementLimit->position().y - pos.y;
-    if (target.y + e > TopMovementLimit->position().y)
-      target.y = TopMovementLimit->position().y - e;
-  }
-  if (TestBotMovementLimit && BotMovementLimit) {
-    float e = TestBotMovementLimit->position().y - pos.y;
-    if (target.y + e < BotMovementLimit->position().y)
-      target.y = BotMovementLimit->position().y - e;
-  }
+  target = ClampToMovementLimits(target, pos, TestTopMovementLimit.get(), TopMovementLimit.get(),
+                                 TestBotMovementLimit.get(), BotMovementLimit.get());
   transform().SetPosition(Vector3::Lerp(pos, target, 10 * Time::deltaTime()));
 }
 
 void ScrollMenuDragItem::OnApplicationFocus(bool hasFocus) {
-  if (!appFoucs && hasFocus && bDrag && !bIskoriscen) {
-    bDrag = false;
-    CancelInvoke("TestTarget");
-    StartCoroutine("MoveBack");
-  }
-  appFoucs = hasFocus;
+  OnFocusChange(hasFocus, appFoucs, bDrag && !bIskoriscen,
+                [this] { EndDragAndFlyHome(*this, bDrag); });
 }
 
 void ScrollMenuDragItem::TestTarget() {

@@ -1,6 +1,7 @@
 #include "chinese_food/frame/spoon.h"
 
 #include "chinese_food/frame/drag_pointer.h"
+#include "chinese_food/frame/drag_tool_steps.h"
 #include "chinese_food/frame/frame_calls.h"
 #include "chinese_food/frame/target_search.h"
 #include "engine/physics2d/circle_collider2d.h"
@@ -51,16 +52,8 @@ void Spoon::Update() {
   y = p.y;
   Vector3 pos = transform().position();
   Vector3 target = DragPointer::World(10) + diffPos;
-  if (TestTopMovementLimit && TopMovementLimit) {
-    float g = TestTopMovementLimit->position().y - pos.y;
-    if (TopMovementLimit->position().y < target.y + g)
-      target.y = TopMovementLimit->position().y - g;
-  }
-  if (TestBotMovementLimit && BotMovementLimit) {
-    float g = TestBotMovementLimit->position().y - pos.y;
-    if (BotMovementLimit->position().y > target.y + g)
-      target.y = BotMovementLimit->position().y - g;
-  }
+  target = ClampToMovementLimits(target, pos, TestTopMovementLimit.get(), TopMovementLimit.get(),
+                                 TestBotMovementLimit.get(), BotMovementLimit.get());
   if (bInDish) {
     if (target.y < BR.y) target.y = BR.y;
     if (target.x < TL.x) {
@@ -168,12 +161,8 @@ void Spoon::OnEndDrag(PointerEventData&) {
 }
 
 void Spoon::OnApplicationFocus(bool hasFocus) {
-  if (!appFoucs && hasFocus && bDrag && !bIskoriscen) {
-    bDrag = false;
-    CancelInvoke("TestTarget");
-    StartCoroutine("MoveBack");
-  }
-  appFoucs = hasFocus;
+  OnFocusChange(hasFocus, appFoucs, bDrag && !bIskoriscen,
+                [this] { EndDragAndFlyHome(*this, bDrag); });
 }
 
 void Spoon::StartMoveBack() {

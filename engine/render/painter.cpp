@@ -13,27 +13,6 @@ namespace {
 
 constexpr Vector2 kFullUvs[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
 
-int WrapIndex(int i, int n, TextureWrapMode mode) {
-  switch (mode) {
-    case TextureWrapMode::Clamp:
-      return i < 0 ? 0 : (i >= n ? n - 1 : i);
-    case TextureWrapMode::Repeat: {
-      int m = i % n;
-      return m < 0 ? m + n : m;
-    }
-    case TextureWrapMode::Mirror: {
-      int p = 2 * n;
-      int m = i % p;
-      if (m < 0) m += p;
-      return m >= n ? p - 1 - m : m;
-    }
-    case TextureWrapMode::MirrorOnce:
-      if (i < 0) i = -i - 1;
-      return i >= n ? n - 1 : i;
-  }
-  return 0;
-}
-
 struct Sampler {
   const Color32* texels = nullptr;
   int w = 0, h = 0;
@@ -72,8 +51,8 @@ inline uint32_t Div255Lanes(uint32_t x) {
 }
 
 inline Word Texel(const Sampler& s, int x, int y) {
-  if (x < 0 || x >= s.w) x = WrapIndex(x, s.w, s.wrap);
-  if (y < 0 || y >= s.h) y = WrapIndex(y, s.h, s.wrap);
+  if (x < 0 || x >= s.w) x = WrapTexelIndex(x, s.w, s.wrap);
+  if (y < 0 || y >= s.h) y = WrapTexelIndex(y, s.h, s.wrap);
   return Load(s.texels + static_cast<std::size_t>(y) * s.w + x);
 }
 
@@ -83,10 +62,10 @@ inline Word SamplePoint(const Sampler& s, Fixed fx, Fixed fy) {
 }
 
 inline int WrapX(const Sampler& s, int x) {
-  return x < 0 || x >= s.w ? WrapIndex(x, s.w, s.wrap) : x;
+  return x < 0 || x >= s.w ? WrapTexelIndex(x, s.w, s.wrap) : x;
 }
 inline int WrapY(const Sampler& s, int y) {
-  return y < 0 || y >= s.h ? WrapIndex(y, s.h, s.wrap) : y;
+  return y < 0 || y >= s.h ? WrapTexelIndex(y, s.h, s.wrap) : y;
 }
 
 // Splits a 16.16 coordinate into the texel left of (below) it and a 0..16 weight of the next.

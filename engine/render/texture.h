@@ -12,6 +12,30 @@ namespace gb {
 enum class FilterMode { Point, Bilinear, Trilinear };  // no mipmaps: Trilinear samples as Bilinear
 enum class TextureWrapMode { Repeat, Clamp, Mirror, MirrorOnce };
 
+// The texel index that coordinate `i` reads along an axis of `n` texels under `mode`; 0 for an
+// axis without texels.
+inline int WrapTexelIndex(int i, int n, TextureWrapMode mode) {
+  if (n <= 0) return 0;
+  switch (mode) {
+    case TextureWrapMode::Clamp:
+      return i < 0 ? 0 : (i >= n ? n - 1 : i);
+    case TextureWrapMode::Repeat: {
+      int m = i % n;
+      return m < 0 ? m + n : m;
+    }
+    case TextureWrapMode::Mirror: {
+      int p = 2 * n;
+      int m = i % p;
+      if (m < 0) m += p;
+      return m >= n ? p - 1 - m : m;
+    }
+    case TextureWrapMode::MirrorOnce:
+      if (i < 0) i = -i - 1;
+      return i >= n ? n - 1 : i;
+  }
+  return 0;
+}
+
 // Base of the textures the renderer samples (Texture2D, RenderTexture). Not a scene object:
 // textures are held by std::shared_ptr and die with their last holder.
 class Texture : public Object {

@@ -12,32 +12,6 @@
 
 namespace gb {
 
-namespace {
-
-int Wrap(int i, int n, TextureWrapMode mode) {
-  if (n <= 0) return 0;
-  switch (mode) {
-    case TextureWrapMode::Clamp:
-      return std::clamp(i, 0, n - 1);
-    case TextureWrapMode::Repeat: {
-      int m = i % n;
-      return m < 0 ? m + n : m;
-    }
-    case TextureWrapMode::Mirror: {
-      int p = 2 * n;
-      int m = i % p;
-      if (m < 0) m += p;
-      return m >= n ? p - 1 - m : m;
-    }
-    case TextureWrapMode::MirrorOnce:
-      if (i < 0) i = -i - 1;
-      return std::min(i, n - 1);
-  }
-  return 0;
-}
-
-}  // namespace
-
 int Texture2D::BytesPerTexel(TextureFormat format) {
   switch (format) {
     case TextureFormat::Alpha8:
@@ -78,8 +52,8 @@ bool Texture2D::Reinitialize(int width, int height, TextureFormat format, bool /
 }
 
 std::size_t Texture2D::Index(int x, int y) const {
-  return static_cast<std::size_t>(Wrap(y, height(), wrapMode)) * width() +
-         Wrap(x, width(), wrapMode);
+  return static_cast<std::size_t>(WrapTexelIndex(y, height(), wrapMode)) * width() +
+         WrapTexelIndex(x, width(), wrapMode);
 }
 
 Color32 Texture2D::ReadTexel(std::size_t i) const {

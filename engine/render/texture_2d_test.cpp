@@ -193,3 +193,30 @@ TEST_F(TextureReadPixelsTest, AlphaOnlyTexturesKeepTheAlpha) {
 
 }  // namespace
 }  // namespace gb
+
+namespace gb {
+namespace {
+
+TEST(TextureWrap, EveryModeMapsOutsideIndicesAndAnEmptyAxisReadsZero) {
+  struct Case {
+    TextureWrapMode mode;
+    int i, n, expected;
+  };
+  const Case cases[] = {
+      {TextureWrapMode::Clamp, -3, 4, 0},      {TextureWrapMode::Clamp, 6, 4, 3},
+      {TextureWrapMode::Repeat, -1, 4, 3},     {TextureWrapMode::Repeat, 9, 4, 1},
+      {TextureWrapMode::Mirror, 4, 4, 3},      {TextureWrapMode::Mirror, -1, 4, 0},
+      {TextureWrapMode::Mirror, 9, 4, 1},      {TextureWrapMode::MirrorOnce, -2, 4, 1},
+      {TextureWrapMode::MirrorOnce, -9, 4, 3}, {TextureWrapMode::MirrorOnce, 7, 4, 3},
+      {TextureWrapMode::Repeat, 5, 0, 0},      {TextureWrapMode::Mirror, -5, 0, 0},
+      {TextureWrapMode::Clamp, 2, 0, 0},       {TextureWrapMode::MirrorOnce, 2, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(c.mode)) + " " + std::to_string(c.i) + " of " +
+                 std::to_string(c.n));
+    EXPECT_EQ(WrapTexelIndex(c.i, c.n, c.mode), c.expected);
+  }
+}
+
+}  // namespace
+}  // namespace gb
