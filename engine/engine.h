@@ -4,8 +4,10 @@
 // components, time, input, scenes, sequences, messages, preferences, the host bridge, maths); the
 // services have their own public headers, included where they are used:
 //   engine/ui/        canvas, rect transforms, images, texts, buttons, toggles, scroll views, ...
-//   engine/render/    cameras, sprites, textures, render textures, screenshots, placeholder art
+//   engine/render/    cameras, sprites, meshes, materials, textures, render textures, screenshots,
+//                     placeholder art
 //   engine/physics2d/ colliders, rigid bodies, queries, layer masks
+//   engine/physics3d/ mesh colliders and ray casts (engine/physics3d/physics.h)
 //   engine/animation/ clips, animator controllers, animators (and their builders)
 //   engine/audio/     clips, sources, the listener
 //   engine/particles/ particle systems

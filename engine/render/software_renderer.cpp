@@ -1,13 +1,14 @@
 #include "engine/render/software_renderer.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/internal/engine.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
-#include "engine/render/painter.h"
 #include "engine/render/internal/render_module.h"
+#include "engine/render/painter.h"
 #include "engine/render/render_pass_registry.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
@@ -20,14 +21,45 @@ struct DrawItem {
   Renderer* renderer;
   int layer;
   int order;
-  float distance;  // larger: farther, drawn first
-  int index;       // hierarchy order
+  float distance;         // larger: farther, drawn first
+  std::vector<int> path;  // hierarchy order: scene, root index, child indices
 };
 
 bool InMask(int mask, int layer) {
   if (layer < 0 || layer > 31) return false;
   return (static_cast<unsigned>(mask) >> layer) & 1u;
 }
+
+// Places objects in hierarchy order (the active scene's, then the kept ones) by the path of
+// sibling positions from their root: pre-order is the lexicographic order of these paths. Only
+// the parents on the way are looked at, each once.
+class HierarchyPaths {
+ public:
+  explicit HierarchyPaths(const Engine& engine) : engine_(engine) {}
+
+  std::vector<int> Of(const SceneObject* o) {
+    std::vector<int> path;
+    for (; o->parent(); o = o->parent()) path.push_back(IndexAmong(o->parent()->children(), o));
+    const Scene* scene = o->scene();
+    int rank = scene == engine_.activeSceneData() ? 0 : (scene == engine_.keptScene() ? 1 : 2);
+    path.push_back(scene ? IndexAmong(scene->GetRootGameObjects(), o) : 0);
+    path.push_back(rank);
+    std::reverse(path.begin(), path.end());
+    return path;
+  }
+
+ private:
+  int IndexAmong(const std::vector<SceneObject*>& list, const SceneObject* o) {
+    auto [it, fresh] = indices_.try_emplace(&list);
+    if (fresh)
+      for (std::size_t i = 0; i < list.size(); ++i) it->second[list[i]] = static_cast<int>(i);
+    auto found = it->second.find(o);
+    return found == it->second.end() ? 0 : found->second;
+  }
+
+  const Engine& engine_;
+  std::unordered_map<const void*, std::unordered_map<const SceneObject*, int>> indices_;
+};
 
 }  // namespace
 
@@ -40,31 +72,26 @@ void SoftwareRenderer::RenderCamera(Camera& camera, RenderTexture& target) {
     painter.Clear(camera.backgroundColor);
 
   Engine* engine = Engine::current();
-  if (engine) {
+  RenderModule* module = engine ? engine->GetModule<RenderModule>() : nullptr;
+  if (module) {
     std::vector<DrawItem> items;
     Vector3 eye = camera.transform().position();
-    int index = 0;
-    engine->ForEachObject(
-        [&](SceneObject& o) {
-          ++index;
-          if (!InMask(view.cullingMask, o.layer())) return true;
-          for (Renderer* r : o.GetComponents<Renderer>()) {
-            if (!r->enabled()) continue;
-            Vector3 c = r->bounds().center;
-            Vector3 local = view.worldToCamera.MultiplyPoint3x4(c);
-            if (local.z > view.farClip) continue;
-            if (view.orthographic && local.z < view.nearClip) continue;
-            float distance = view.orthographic ? local.z : (c - eye).sqrMagnitude();
-            items.push_back({r, r->sortingLayerValue(), r->sortingOrder, distance, index});
-          }
-          return true;
-        },
-        false);
+    HierarchyPaths paths(*engine);
+    for (Renderer* r : module->renderers().Snapshot()) {
+      SceneObject* o = r->gameObject();
+      if (!r->isActiveAndEnabled() || !InMask(view.cullingMask, o->layer())) continue;
+      Vector3 c = r->bounds().center;
+      Vector3 local = view.worldToCamera.MultiplyPoint3x4(c);
+      if (local.z > view.farClip) continue;
+      if (view.orthographic && local.z < view.nearClip) continue;
+      float distance = view.orthographic ? local.z : (c - eye).sqrMagnitude();
+      items.push_back({r, r->sortingLayerValue(), r->sortingOrder, distance, paths.Of(o)});
+    }
     std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
       if (a.layer != b.layer) return a.layer < b.layer;
       if (a.order != b.order) return a.order < b.order;
       if (a.distance != b.distance) return a.distance > b.distance;
-      return a.index < b.index;
+      return a.path < b.path;
     });
     for (const DrawItem& item : items)
       engine->Guard(item.renderer, "Render", [&] { item.renderer->Draw(view, painter); });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -25,15 +26,34 @@ int Texture2D::BytesPerTexel(TextureFormat format) {
   return 4;
 }
 
+static_assert(sizeof(Color32) == 4 && alignof(Color32) == 1,
+              "uploaded pictures are RGBA bytes read as Color32");
+
 Texture2D::Texture2D(int width, int height, TextureFormat format, bool /*mipChain*/)
     : Texture(width, height), format_(format) {
   std::size_t n = static_cast<std::size_t>(this->width()) * this->height();
   raw_.assign(n * BytesPerTexel(format_), 0);
-  uploaded_.assign(n, Color32{});
-  if (format_ == TextureFormat::Alpha8)
-    for (auto& c : uploaded_) c = {255, 255, 255, 0};
-  if (format_ == TextureFormat::RGB24)
-    for (auto& c : uploaded_) c = {0, 0, 0, 255};
+  uploaded_.assign(n * 4, 0);
+  Color32 blank{};
+  if (format_ == TextureFormat::Alpha8) blank = {255, 255, 255, 0};
+  if (format_ == TextureFormat::RGB24) blank = {0, 0, 0, 255};
+  for (std::size_t i = 0; i < n; ++i) std::memcpy(uploaded_.data() + i * 4, &blank, 4);
+}
+
+const Color32* Texture2D::sampledTexels() const {
+  return reinterpret_cast<const Color32*>(shared_ ? raw_.data() : uploaded_.data());
+}
+
+void Texture2D::BeforeWrite(bool whole) {
+  if (!shared_) return;
+  shared_ = false;
+  if (whole) {
+    // The old CPU copy is the uploaded picture; the write fills the other buffer.
+    raw_.swap(uploaded_);
+    raw_.resize(uploaded_.size());
+  } else {
+    uploaded_ = raw_;
+  }
 }
 
 bool Texture2D::Reinitialize(int width, int height) {
@@ -44,9 +64,10 @@ bool Texture2D::Reinitialize(int width, int height, TextureFormat format, bool /
   if (width < 0 || height < 0) return false;
   Resized(width, height);
   format_ = format;
+  shared_ = false;
   std::size_t n = static_cast<std::size_t>(width) * height;
   raw_.assign(n * BytesPerTexel(format_), 0);
-  uploaded_.assign(n, Color32{});
+  uploaded_.assign(n * 4, 0);
   Apply();
   return true;
 }
@@ -72,6 +93,7 @@ Color32 Texture2D::ReadTexel(std::size_t i) const {
 }
 
 void Texture2D::WriteTexel(std::size_t i, Color32 c) {
+  BeforeWrite();
   uint8_t* p = raw_.data() + i * BytesPerTexel(format_);
   switch (format_) {
     case TextureFormat::Alpha8:
@@ -146,6 +168,7 @@ void Texture2D::SetPixels(int x, int y, int blockWidth, int blockHeight,
                           const std::vector<Color>& colors) {
   CheckBlock(*this, x, y, blockWidth, blockHeight);
   CheckLength(colors.size(), blockWidth, blockHeight);
+  BeforeWrite(blockWidth == width() && blockHeight == height());
   std::size_t k = 0;
   for (int j = 0; j < blockHeight; ++j)
     for (int i = 0; i < blockWidth; ++i)
@@ -167,6 +190,7 @@ void Texture2D::SetPixels32(int x, int y, int blockWidth, int blockHeight,
                             const std::vector<Color32>& colors) {
   CheckBlock(*this, x, y, blockWidth, blockHeight);
   CheckLength(colors.size(), blockWidth, blockHeight);
+  BeforeWrite(blockWidth == width() && blockHeight == height());
   std::size_t k = 0;
   for (int j = 0; j < blockHeight; ++j)
     for (int i = 0; i < blockWidth; ++i)
@@ -182,16 +206,19 @@ void Texture2D::LoadRawTextureData(const uint8_t* data, std::size_t size) {
     throw std::invalid_argument("LoadRawTextureData: not enough data provided (" +
                                 std::to_string(size) + " of " + std::to_string(raw_.size()) +
                                 " bytes)");
-  std::copy(data, data + raw_.size(), raw_.begin());
+  BeforeWrite(true);
+  if (!raw_.empty()) std::memcpy(raw_.data(), data, raw_.size());
 }
 
 void Texture2D::Apply(bool /*updateMipmaps*/, bool /*makeNoLongerReadable*/) {
-  std::size_t n = uploaded_.size();
   if (format_ == TextureFormat::RGBA32) {
-    for (std::size_t i = 0; i < n; ++i)
-      uploaded_[i] = {raw_[i * 4], raw_[i * 4 + 1], raw_[i * 4 + 2], raw_[i * 4 + 3]};
+    shared_ = true;
   } else {
-    for (std::size_t i = 0; i < n; ++i) uploaded_[i] = ReadTexel(i);
+    std::size_t n = uploaded_.size() / 4;
+    for (std::size_t i = 0; i < n; ++i) {
+      Color32 c = ReadTexel(i);
+      std::memcpy(uploaded_.data() + i * 4, &c, 4);
+    }
   }
   Updated();
 }

@@ -49,11 +49,13 @@ class Texture2D : public Texture {
   // The CPU copy as bytes in the texture's format.
   std::vector<uint8_t> GetRawTextureData() const { return raw_; }
   const std::vector<uint8_t>& rawTextureData() const { return raw_; }
-  // Too few bytes throw std::invalid_argument; extra bytes are ignored.
+  // Too few bytes throw std::invalid_argument; extra bytes are ignored. For an RGBA32 texture
+  // LoadRawTextureData followed by Apply copies the bytes once.
   void LoadRawTextureData(const std::vector<uint8_t>& data);
   void LoadRawTextureData(const uint8_t* data, std::size_t size);
 
-  // Uploads the CPU copy: from now on the renderer shows it.
+  // Uploads the CPU copy: from now on the renderer shows it. An RGBA32 texture shows its CPU copy
+  // itself until the next write to it (no copy).
   void Apply(bool updateMipmaps = true, bool makeNoLongerReadable = false);
 
   // Copies a rectangle of the active render target (RenderTexture::active, or the screen when
@@ -71,16 +73,20 @@ class Texture2D : public Texture {
   std::vector<uint8_t> EncodeToPNG() const;
   bool LoadImage(const std::vector<uint8_t>& png);
 
-  const Color32* sampledTexels() const override { return uploaded_.data(); }
+  const Color32* sampledTexels() const override;
 
  private:
   std::size_t Index(int x, int y) const;  // after wrapping
   Color32 ReadTexel(std::size_t i) const;
   void WriteTexel(std::size_t i, Color32 c);
+  // Before a write to the CPU copy: the uploaded picture gets a buffer of its own again.
+  // `whole`: the write replaces every byte, so the CPU copy need not keep its contents.
+  void BeforeWrite(bool whole = false);
 
   TextureFormat format_;
   std::vector<uint8_t> raw_;       // CPU copy
-  std::vector<Color32> uploaded_;  // what the renderer samples
+  std::vector<uint8_t> uploaded_;  // what the renderer samples: RGBA bytes per texel
+  bool shared_ = false;            // RGBA32 after Apply: the CPU copy is what is uploaded
 };
 
 }  // namespace gb

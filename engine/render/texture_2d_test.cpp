@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -63,6 +64,35 @@ TEST(Texture2DTest, WritesShowInTheRendererOnlyAfterApply) {
   EXPECT_EQ(t.sampledTexels()[0], (Color32{0, 255, 0, 255}));
   EXPECT_EQ(t.sampledTexels()[3], (Color32{9, 10, 11, 12}));
   EXPECT_EQ(t.updateCount(), before + 1);
+}
+
+// A whole RGBA picture uploaded as the painting canvas does every changed frame: the bytes are
+// copied once, and the upload keeps showing while the CPU copy is written again.
+TEST(Texture2DTest, ARawRgbaUploadIsOneCopyAndLaterWritesWaitForApply) {
+  const int n = 1024;
+  Texture2D t(n, n);
+  std::vector<uint8_t> picture(static_cast<std::size_t>(n) * n * 4);
+  for (std::size_t i = 0; i < picture.size(); ++i) picture[i] = static_cast<uint8_t>(i * 7);
+  t.LoadRawTextureData(picture);
+  t.Apply(false);
+  // The renderer samples the CPU copy itself: no second buffer was filled.
+  EXPECT_EQ(static_cast<const void*>(t.sampledTexels()),
+            static_cast<const void*>(t.rawTextureData().data()));
+  EXPECT_EQ(std::memcmp(t.sampledTexels(), picture.data(), picture.size()), 0);
+
+  // Writes after the upload (whole or single texels) change what is read, not what is shown.
+  std::vector<uint8_t> next(picture.size(), 9);
+  t.LoadRawTextureData(next);
+  EXPECT_EQ(std::memcmp(t.sampledTexels(), picture.data(), picture.size()), 0);
+  EXPECT_EQ(t.rawTextureData(), next);
+  t.Apply();
+  t.SetPixel(5, 6, Color::red());
+  EXPECT_EQ(t.sampledTexels()[5 + 6 * n], (Color32{9, 9, 9, 9}));
+  EXPECT_EQ(static_cast<Color32>(t.GetPixel(5, 6)), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(static_cast<Color32>(t.GetPixel(4, 6)), (Color32{9, 9, 9, 9}));
+  t.Apply();
+  EXPECT_EQ(t.sampledTexels()[5 + 6 * n], (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(t.sampledTexels()[4 + 6 * n], (Color32{9, 9, 9, 9}));
 }
 
 TEST(Texture2DTest, BlocksOfFloatColoursAndBadArguments) {

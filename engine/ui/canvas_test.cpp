@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "engine/physics2d/box_collider2d.h"
+#include "engine/physics3d/mesh_collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_filter.h"
 #include "engine/testing/ui_test_scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_scaler.h"
@@ -181,6 +183,58 @@ TEST_P(UiScreenWorldTest, TapsReachCollidersAndCameraCanvasesThroughTheMainCamer
   EXPECT_EQ(log->clicks, 1);
   EXPECT_EQ(log->mouse, "down up button down up button ");
   EXPECT_TRUE(EventSystemModule::Get()->IsPointerOverGameObject());
+}
+
+// Mesh colliders take taps too; where a 2D and a 3D collider are both under the point, the
+// nearer one along the camera's ray does.
+TEST_P(UiScreenWorldTest, TapsReachMeshCollidersAndTheNearerColliderWins) {
+  const CameraCase& c = GetParam();
+  SceneRegistry scenes;
+  scenes.Register("S", 0, [&c] {
+    SceneObject* camObj = SceneObject::Create("Main Camera");
+    camObj->SetTag("MainCamera");
+    camObj->transform().localPosition = {0, 0, -10};
+    camObj->AddComponent<Camera>()->orthographic = c.orthographic;
+    SceneObject* box = SceneObject::Create("Box");
+    box->transform().localPosition = {2, 3, 0};
+    box->AddComponent<BoxCollider2D>();
+    box->AddComponent<ColliderLog>();
+    auto quad = [](const char* name, Vector3 at) {
+      SceneObject* o = SceneObject::Create(name);
+      o->transform().localPosition = at;
+      auto mesh = o->AddComponent<MeshFilter>()->mesh();
+      mesh->SetVertices({{-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}});
+      mesh->SetTriangles({0, 1, 2, 0, 2, 3});
+      o->AddComponent<MeshCollider>();
+      o->AddComponent<ColliderLog>();
+    };
+    quad("Quad", {-2, -3, 0});
+    quad("Front", {2, 3, -1});  // before the box
+  });
+  TestApp app(&scenes);
+  app.Start();
+  Camera* cam = Camera::main();
+  Engine& e = app.engine();
+  auto* quadLog = e.Find("Quad")->GetComponent<ColliderLog>();
+  Vector2 q = ScreenPointOf(app, e.Find("Quad"));
+  Vector3 direct = cam->WorldToScreenPoint({-2, -3, 0});
+  EXPECT_NEAR(q.x, direct.x, 1e-3f);
+  Tap(app, q);
+  EXPECT_EQ(quadLog->clicks, 1);
+  EXPECT_NEAR(quadLog->hitAt.x, -2, 1e-3f);
+  EXPECT_NEAR(quadLog->hitAt.y, -3, 1e-3f);
+  EXPECT_EQ(quadLog->mouse, "down up button ");
+
+  Vector3 s = cam->WorldToScreenPoint({2, 3, 0});
+  auto* boxLog = e.Find("Box")->GetComponent<ColliderLog>();
+  auto* frontLog = e.Find("Front")->GetComponent<ColliderLog>();
+  Tap(app, {s.x, s.y});
+  EXPECT_EQ(frontLog->clicks, 1);
+  EXPECT_EQ(boxLog->clicks, 0);
+  e.Find("Front")->transform().localPosition = {2, 3, 1};  // behind the box now
+  Tap(app, {s.x, s.y});
+  EXPECT_EQ(frontLog->clicks, 1);
+  EXPECT_EQ(boxLog->clicks, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cameras, UiScreenWorldTest,

@@ -4,6 +4,7 @@
 #include "engine/audio/internal/audio_module.h"
 #include "engine/particles/internal/particle_module.h"
 #include "engine/physics2d/internal/physics2d_module.h"
+#include "engine/physics3d/internal/physics3d_module.h"
 #include "engine/render/internal/render_module.h"
 #include "engine/render/render_pass_registry.h"
 #include "engine/ui/internal/event_system_module.h"
@@ -21,6 +22,7 @@ std::vector<std::unique_ptr<EngineModule>> MakeEngineModules() {
   modules.push_back(std::make_unique<Physics2DModule>());
   // The UI answers a tap's screen point before the renderer, which knows only world objects.
   modules.push_back(std::make_unique<EventSystemModule>());
+  modules.push_back(std::make_unique<Physics3DModule>());
   modules.push_back(std::make_unique<AnimationModule>());
   modules.push_back(std::make_unique<AudioModule>());
   modules.push_back(std::make_unique<ParticleModule>());

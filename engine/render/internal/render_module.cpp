@@ -1,13 +1,20 @@
 #include "engine/render/internal/render_module.h"
 
 #include "engine/physics2d/collider2d.h"
+#include "engine/physics3d/collider.h"
 
+#include "engine/core/internal/engine.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace gb {
+
+RenderModule* RenderModule::Get() {
+  Engine* e = Engine::current();
+  return e ? e->GetModule<RenderModule>() : nullptr;
+}
 
 bool RenderModule::ScreenPointOf(SceneObject& object, Vector2& out) {
   // UI objects are placed by the event system's module.
@@ -19,6 +26,8 @@ bool RenderModule::ScreenPointOf(SceneObject& object, Vector2& out) {
   if (auto* collider = object.GetComponent<Collider2D>()) {
     Vector2 c = collider->bounds().center();
     world = {c.x, c.y, world.z};
+  } else if (auto* solid = object.GetComponent<Collider>()) {
+    world = solid->bounds().center;
   }
   Vector3 p = cam->WorldToScreenPoint(world);
   out = {p.x, p.y};

@@ -3,17 +3,25 @@
 #include <memory>
 
 #include "engine/core/internal/engine_module.h"
+#include "engine/core/internal/live_list.h"
 #include "engine/render/render_texture.h"
 
 namespace gb {
+
+class Renderer;
 
 // The rendering side of the engine: keeps the screen buffer and says where world objects
 // appear on the screen (taps of the scenario runner). Objects with a rect transform are the UI
 // module's to answer.
 class RenderModule : public EngineModule {
  public:
+  static RenderModule* Get();  // of the current engine
+
+  // The renderers enabled on active objects (they join and leave themselves).
+  LiveList<Renderer>& renderers() { return renderers_; }
+
   // World objects (no rect transform): the main camera's WorldToScreenPoint of the object's
-  // position, or of its 2D collider's centre.
+  // position, or of its 2D or 3D collider's centre.
   bool ScreenPointOf(SceneObject& object, Vector2& out) override;
 
   // Resized to the Screen on each call.
@@ -21,6 +29,7 @@ class RenderModule : public EngineModule {
 
  private:
   std::shared_ptr<RenderTexture> screen_;
+  LiveList<Renderer> renderers_;
 };
 
 }  // namespace gb

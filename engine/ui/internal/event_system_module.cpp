@@ -6,6 +6,7 @@
 
 #include "engine/core/internal/engine.h"
 #include "engine/physics2d/physics2d.h"
+#include "engine/physics3d/physics.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_handlers.h"
@@ -140,7 +141,31 @@ bool EventSystemModule::RaycastUI(Vector2 screen, RaycastResult& out) {
 bool EventSystemModule::RaycastColliders(Vector2 screen, RaycastResult& out) const {
   out.Clear();
   if (colliderRaycaster_) return colliderRaycaster_(screen, out) && out.isValid();
-  return RaycastColliders2D(screen, out);
+  RaycastResult flat, solid;
+  bool hit2D = RaycastColliders2D(screen, flat);
+  bool hit3D = RaycastColliders3D(screen, solid);
+  if (hit3D && (!hit2D || solid.distance < flat.distance))
+    out = solid;
+  else if (hit2D)
+    out = flat;
+  return hit2D || hit3D;
+}
+
+bool EventSystemModule::RaycastColliders3D(Vector2 screen, RaycastResult& out) {
+  Camera* cam = Camera::main();
+  if (!cam) return false;
+  Ray ray = cam->ScreenPointToRay(Vector3(screen.x, screen.y, 0));
+  RaycastHit hit;
+  if (!Physics::Raycast(ray, hit, cam->farClipPlane - cam->nearClipPlane,
+                        Physics::DefaultRaycastLayers & cam->cullingMask))
+    return false;
+  out.gameObject = hit.collider->gameObject();
+  out.worldPosition = hit.point;
+  out.worldNormal = hit.normal;
+  out.screenPosition = screen;
+  out.distance = hit.distance;
+  out.eventCamera = cam;
+  return true;
 }
 
 bool EventSystemModule::RaycastColliders2D(Vector2 screen, RaycastResult& out) {

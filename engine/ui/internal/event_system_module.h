@@ -19,8 +19,8 @@ class Graphic;
 
 // The engine's UI event system. Each frame (input step) it resolves the UI layout, then for
 // each pointer (every touch when multi-touch is on, else the primary pointer) hit-tests the
-// UI graphics top-most first, then the 2D colliders through the main camera, and sends pointer
-// down/up/click/enter/exit/begin-drag/drag/end-drag/drop to the handlers. It also sends the
+// UI graphics top-most first, then the 2D and 3D colliders through the main camera, and sends
+// pointer down/up/click/enter/exit/begin-drag/drag/end-drag/drop to the handlers. It also sends the
 // OnMouse* callbacks of colliders hit through the main camera by the primary pointer; those
 // ignore the UI, as in mainstream engines.
 class EventSystemModule : public EngineModule {
@@ -51,14 +51,16 @@ class EventSystemModule : public EngineModule {
   // UI, then colliders: the first hit wins.
   bool Raycast(Vector2 screen, RaycastResult& out);
 
-  // Replaces the collider hit test (e.g. to add 3D colliders); empty: 2D colliders only.
+  // Replaces the collider hit test; empty: the nearer of the 2D and the 3D hit.
   using ColliderRaycaster = std::function<bool(Vector2 screen, RaycastResult& out)>;
   void SetColliderRaycaster(ColliderRaycaster raycaster) {
     colliderRaycaster_ = std::move(raycaster);
   }
   bool RaycastColliders(Vector2 screen, RaycastResult& out) const;
-  // The default: 2D colliders under the point, through the main camera (nearest first).
+  // 2D colliders under the point, through the main camera (nearest first).
   static bool RaycastColliders2D(Vector2 screen, RaycastResult& out);
+  // 3D colliders along the main camera's ray through the point, up to its far plane.
+  static bool RaycastColliders3D(Vector2 screen, RaycastResult& out);
 
  private:
   bool Enabled() const;

@@ -1,0 +1,211 @@
+#include "engine/physics3d/physics.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/testing/ui_test_scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+
+namespace gb {
+namespace {
+
+using testing::TestApp;
+
+SceneObject* MakeMainCamera(bool orthographic, Vector3 position = {0, 0, -10}) {
+  SceneObject* o = SceneObject::Create("Main Camera");
+  o->SetTag("MainCamera");
+  o->transform().SetPosition(position);
+  Camera* cam = o->AddComponent<Camera>();
+  cam->orthographic = orthographic;
+  return o;
+}
+
+// The picture quad of a painting canvas built from its UI rectangle, as a game does it: the
+// world corners with the object moved to the origin, divided by the scale of it and its
+// parents, uv (0, 0) .. (1, 1) from the bottom-left corner; then a collider added at run time.
+void BuildQuadFromRect(SceneObject* o) {
+  auto* rt = o->GetComponent<RectTransform>();
+  Vector3 scale = o->transform().localScale;
+  for (SceneObject* p = o->parent(); p; p = p->parent())
+    scale = Vector3::Scale(scale, p->transform().localScale);
+  Vector3 saved = o->transform().position();
+  o->transform().SetPosition(Vector3::zero());
+  Vector3 corners[4];
+  rt->GetWorldCorners(corners);
+  o->transform().SetPosition(saved);
+  std::vector<Vector3> vertices;
+  for (Vector3 c : corners) vertices.push_back({c.x / scale.x, c.y / scale.y, c.z / scale.z});
+  std::shared_ptr<Mesh> mesh = o->GetComponent<MeshFilter>()->mesh();
+  mesh->Clear();
+  mesh->SetVertices(vertices);
+  mesh->SetUVs({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+  mesh->SetTriangles({0, 1, 2, 0, 2, 3});
+  mesh->RecalculateNormals();
+  mesh->SetTangents(std::vector<Vector4>(4, Vector4(1, 0, 0, -1)));
+  o->AddComponent<MeshCollider>();
+}
+
+struct PlacementCase {
+  const char* name;
+  bool orthographic;
+  RenderMode mode;  // overlay: the camera shows world units as screen pixels
+};
+
+class PaintingQuadTest : public ::testing::TestWithParam<PlacementCase> {};
+
+// On the 1080 x 1920 screen the point (28 + x + 0.5, 448 + y + 0.5) hits texel (x, y) of a
+// 1024 x 1024 picture on a quad whose rectangle starts at (28, 448).
+TEST_P(PaintingQuadTest, ScreenPointsHitTheirTexels) {
+  const PlacementCase& c = GetParam();
+  SceneRegistry scenes;
+  scenes.Register("S", 0, [&c] {
+    SceneObject* camera = MakeMainCamera(c.orthographic);
+    if (c.mode == RenderMode::ScreenSpaceOverlay) {
+      camera->transform().SetPosition({540, 960, -10});
+      camera->GetComponent<Camera>()->orthographicSize = 960;
+    }
+    SceneObject* canvas = testing::MakeCanvas();
+    canvas->GetComponent<Canvas>()->renderMode = c.mode;
+    canvas->GetComponent<Canvas>()->worldCamera = camera->GetComponent<Camera>();
+    SceneObject* paint = SceneObject::Create("PaintCanvas", canvas);
+    auto* rt = paint->AddComponent<RectTransform>();
+    rt->anchorMin = rt->anchorMax = {0, 0};
+    rt->pivot = {0, 0};
+    rt->sizeDelta = {1024, 1024};
+    rt->SetAnchoredPosition({28, 448});
+    paint->AddComponent<MeshFilter>();
+    paint->AddComponent<MeshRenderer>()->SetSharedMaterial(
+        std::make_shared<Material>("CanvasWithMask"));
+  });
+  TestApp app(&scenes);
+  app.Start();
+  SceneObject* paint = app.engine().Find("PaintCanvas");
+  BuildQuadFromRect(paint);
+  auto* collider = paint->GetComponent<MeshCollider>();
+  ASSERT_EQ(collider->sharedMesh, paint->GetComponent<MeshFilter>()->sharedMesh);
+
+  Camera* cam = Camera::main();
+  int misses = 0;
+  auto check = [&](int x, int y) {
+    Ray ray = cam->ScreenPointToRay({28 + x + 0.5f, 448 + y + 0.5f, 0});
+    RaycastHit hit;
+    bool ok = Physics::Raycast(ray, hit, Physics::kInfinity, Physics::DefaultRaycastLayers);
+    int tx = ok ? static_cast<int>(std::floor(hit.textureCoord.x * 1024)) : -1;
+    int ty = ok ? static_cast<int>(std::floor(hit.textureCoord.y * 1024)) : -1;
+    if (!ok || hit.collider.get() != collider || tx != x || ty != y) {
+      if (++misses <= 5)
+        ADD_FAILURE() << "(" << x << ", " << y << ") hit (" << tx << ", " << ty << ")";
+    }
+  };
+  for (int i = 0; i < 1024; ++i) {
+    for (int k : {0, 1, 511, 512, 1022, 1023}) {
+      check(i, k);
+      check(k, i);
+    }
+  }
+  for (int y = 0; y < 1024; y += 37)
+    for (int x = 0; x < 1024; x += 29) check(x, y);
+  EXPECT_EQ(misses, 0);
+  // Just outside the picture nothing is hit.
+  for (Vector2 p :
+       {Vector2{27.5f, 800}, Vector2{1052.5f, 800}, Vector2{500, 447.5f}, Vector2{500, 1472.5f}}) {
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast(cam->ScreenPointToRay({p.x, p.y, 0}), hit)) << p.x << ", " << p.y;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PaintingQuadTest,
+    ::testing::Values(
+        PlacementCase{"CameraCanvasOrthographic", true, RenderMode::ScreenSpaceCamera},
+        PlacementCase{"CameraCanvasPerspective", false, RenderMode::ScreenSpaceCamera},
+        PlacementCase{"OverlayCanvasPixelCamera", true, RenderMode::ScreenSpaceOverlay}),
+    [](const ::testing::TestParamInfo<PlacementCase>& i) { return i.param.name; });
+
+// A quad of 2 x 2 units in the plane z = z0, facing a camera that looks along +z.
+SceneObject* MakeQuad(const char* name, float z0, int layer = 0) {
+  SceneObject* o = SceneObject::Create(name);
+  o->transform().SetPosition({0, 0, z0});
+  o->SetLayer(layer);
+  auto mesh = std::make_shared<Mesh>();
+  mesh->SetVertices({{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}});
+  mesh->SetUVs({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+  mesh->SetTriangles({0, 1, 2, 0, 2, 3});
+  o->AddComponent<MeshFilter>()->sharedMesh = mesh;
+  o->AddComponent<MeshCollider>();
+  return o;
+}
+
+TEST(PhysicsRaycastTest, NearestFrontFaceOnTheMaskedLayersWithPointNormalAndCoordinates) {
+  TestApp app;
+  app.Start();
+  SceneObject* near = MakeQuad("Near", 2, 8);
+  SceneObject* far = MakeQuad("Far", 5);
+  RaycastHit hit;
+  Ray ray({0.5f, -0.5f, -10}, {0, 0, 1});
+  ASSERT_TRUE(Physics::Raycast(ray, hit));
+  EXPECT_EQ(hit.collider.get(), near->GetComponent<MeshCollider>());
+  EXPECT_EQ(hit.transform.get(), &near->transform());
+  EXPECT_FLOAT_EQ(hit.distance, 12);
+  EXPECT_EQ(hit.point, (Vector3{0.5f, -0.5f, 2}));
+  EXPECT_EQ(hit.normal, (Vector3{0, 0, -1}));
+  EXPECT_FLOAT_EQ(hit.textureCoord.x, 0.75f);
+  EXPECT_FLOAT_EQ(hit.textureCoord.y, 0.25f);
+  EXPECT_EQ(hit.triangleIndex, 1);  // (0, 2, 3): the lower-right half
+  Vector3 b = hit.barycentricCoordinate;
+  EXPECT_NEAR(b.x + b.y + b.z, 1, 1e-6);
+
+  // Layer 8 left out of the mask: the far quad; too short a ray: nothing.
+  ASSERT_TRUE(Physics::Raycast(ray, hit, Physics::kInfinity, ~(1 << 8)));
+  EXPECT_EQ(hit.collider.get(), far->GetComponent<MeshCollider>());
+  EXPECT_FALSE(Physics::Raycast(ray.origin, ray.direction, hit, 11.9f));
+  EXPECT_FALSE(hit);
+  // From behind, faces are not hit; a zero direction hits nothing.
+  EXPECT_FALSE(Physics::Raycast({0.5f, 0.5f, 10}, {0, 0, -1}, hit));
+  EXPECT_FALSE(Physics::Raycast({0, 0, -10}, Vector3::zero(), hit));
+
+  // Switched off, deactivated or destroyed colliders take no part.
+  near->GetComponent<MeshCollider>()->SetEnabled(false);
+  ASSERT_TRUE(Physics::Raycast(ray, hit));
+  EXPECT_EQ(hit.collider.get(), far->GetComponent<MeshCollider>());
+  near->GetComponent<MeshCollider>()->SetEnabled(true);
+  far->SetActive(false);
+  near->transform().SetPosition({5, 0, 2});
+  EXPECT_FALSE(Physics::Raycast(ray, hit));
+  far->SetActive(true);
+  app.engine().Destroy(far);
+  app.Frames(1);
+  EXPECT_FALSE(Physics::Raycast(ray, hit));
+}
+
+TEST(PhysicsRaycastTest, TheColliderSeesEditsOfTheMeshItShares) {
+  TestApp app;
+  app.Start();
+  SceneObject* quad = MakeQuad("Quad", 0);
+  auto* filter = quad->GetComponent<MeshFilter>();
+  auto* collider = quad->GetComponent<MeshCollider>();
+  EXPECT_EQ(collider->sharedMesh, filter->sharedMesh);
+  // Scaled with its object; the mesh grows to the right: x -2 .. 6 in the world.
+  quad->transform().localScale = {2, 2, 2};
+  filter->sharedMesh->SetVertices({{-1, -1, 0}, {-1, 1, 0}, {3, 1, 0}, {3, -1, 0}});
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({5, 0, -1}, {0, 0, 1}, hit));
+  EXPECT_NEAR(hit.textureCoord.x, 0.875f, 1e-6);
+  // A mirrored object keeps its outside: the same side is hit, the mirrored uv with it.
+  quad->transform().localScale = {-2, 2, 2};
+  ASSERT_TRUE(Physics::Raycast({-5, 0, -1}, {0, 0, 1}, hit));
+  EXPECT_NEAR(hit.textureCoord.x, 0.875f, 1e-6);
+  EXPECT_EQ(hit.normal, (Vector3{0, 0, -1}));
+  EXPECT_FALSE(Physics::Raycast({-5, 0, 1}, {0, 0, -1}, hit));
+}
+
+}  // namespace
+}  // namespace gb
