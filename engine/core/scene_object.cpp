@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/internal/engine.h"
+#include "engine/core/object_path.h"
 
 namespace gb {
 
@@ -135,13 +136,7 @@ SceneObject* SceneObject::GetChild(int index) const {
 
 SceneObject* SceneObject::FindChild(std::string_view path) const {
   const SceneObject* cur = this;
-  std::size_t start = 0;
-  while (start <= path.size()) {
-    std::size_t slash = path.find('/', start);
-    if (slash == std::string_view::npos) slash = path.size();
-    std::string_view part = path.substr(start, slash - start);
-    start = slash + 1;
-    if (part.empty()) continue;
+  for (std::string_view part : ObjectPath::Parse(path).parts) {
     const SceneObject* next = nullptr;
     for (auto* ch : cur->children_)
       if (ch->name_ == part) {

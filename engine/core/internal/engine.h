@@ -172,6 +172,8 @@ class Engine {
   friend class SceneObject;
   friend class Component;
 
+  static Engine* current_;
+
   struct PendingLoad {
     bool active = false;
     const SceneRegistry::Entry* entry = nullptr;

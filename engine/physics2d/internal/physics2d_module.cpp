@@ -186,17 +186,26 @@ void Physics2DModule::Integrate(float dt) {
   }
 }
 
+struct Physics2DModule::Found {
+  Key key;
+  std::size_t a, b;
+  PairKind kind;
+  Shape2D::Manifold manifold;
+  Vector2 velocityA, velocityB;
+};
+
 void Physics2DModule::FixedStep(float dt) {
   Integrate(dt);
   std::vector<Live> live = Snapshot();
+  std::vector<Found> found = FindPairs(live);
+  SolveVelocities(live, found);
+  PushOut(live, found);
+  UpdateContacts(live, found);
+}
 
-  struct Found {
-    Key key;
-    std::size_t a, b;
-    PairKind kind;
-    Shape2D::Manifold manifold;
-    Vector2 velocityA, velocityB;
-  };
+// Every pair of colliders that touches now and takes part in triggers, collisions or kinematic
+// contacts, with its manifold and the bodies' velocities before the response.
+std::vector<Physics2DModule::Found> Physics2DModule::FindPairs(const std::vector<Live>& live) {
   std::vector<Found> found;
   for (std::size_t i = 0; i < live.size(); ++i) {
     const Live& a = live[i];
@@ -225,8 +234,12 @@ void Physics2DModule::FixedStep(float dt) {
       found.push_back({{a.id, b.id}, i, j, kind, m, va, vb});
     }
   }
+  return found;
+}
 
-  // Collision response: one velocity pass (no bounce, Coulomb friction), then push-out rounds.
+// Collision response, one velocity pass: no bounce, Coulomb friction.
+void Physics2DModule::SolveVelocities(const std::vector<Live>& live,
+                                      const std::vector<Found>& found) {
   for (const Found& f : found) {
     if (f.kind != PairKind::Collision) continue;
     Rigidbody2D* ba = live[f.a].body;
@@ -259,6 +272,10 @@ void Physics2DModule::FixedStep(float dt) {
       bb->sleeping_ = false;
     }
   }
+}
+
+// Rounds of push-out that move dynamic bodies apart by their depth, shared by the inverse masses.
+void Physics2DModule::PushOut(const std::vector<Live>& live, const std::vector<Found>& found) {
   for (int iter = 0; iter < kPositionIterations; ++iter) {
     bool moved = false;
     for (const Found& f : found) {
@@ -279,8 +296,11 @@ void Physics2DModule::FixedStep(float dt) {
     }
     if (!moved) break;
   }
+}
 
-  // New contact table, then the callbacks: exits first, then enters and stays.
+// The new contact table, then the callbacks: exits first, then enters and stays.
+void Physics2DModule::UpdateContacts(const std::vector<Live>& live,
+                                     const std::vector<Found>& found) {
   std::map<Key, Contact> next;
   for (const Found& f : found) {
     bool trigger = f.kind == PairKind::Trigger;

@@ -17,10 +17,13 @@ class Rigidbody2D;
 class SceneObject;
 
 // The engine's 2D physics: runs once per physics step (after FixedUpdate). Each step
-//   1. moves the bodies (semi-implicit Euler),
-//   2. finds the contacts of every collider that takes part, from the transforms as they are,
-//   3. pushes dynamic bodies out of what they hit (no bounce, simple friction),
-//   4. reports exits, then enters and stays, in collider creation order.
+//   1. moves the bodies (semi-implicit Euler: Integrate),
+//   2. finds the touching pairs of every collider that takes part, from the transforms as they
+//      are (FindPairs),
+//   3. solves the colliding bodies' velocities (no bounce, simple friction: SolveVelocities),
+//   4. pushes dynamic bodies out of what they hit (PushOut),
+//   5. updates the contact table and reports exits, then enters and stays, in collider creation
+//      order (UpdateContacts).
 // Colliders and bodies register themselves when they are created.
 class Physics2DModule : public EngineModule {
  public:
@@ -54,9 +57,15 @@ class Physics2DModule : public EngineModule {
   };
   struct Event;
   struct Live;
+  struct Found;
 
-  std::vector<Live> Snapshot();
+  // The phases of a step, in order.
   void Integrate(float dt);
+  std::vector<Live> Snapshot();
+  std::vector<Found> FindPairs(const std::vector<Live>& live);
+  void SolveVelocities(const std::vector<Live>& live, const std::vector<Found>& found);
+  void PushOut(const std::vector<Live>& live, const std::vector<Found>& found);
+  void UpdateContacts(const std::vector<Live>& live, const std::vector<Found>& found);
   void Deliver(const Event& e);
   void RemoveContacts(const std::vector<Key>& keys, const SceneObject* dying);
 
