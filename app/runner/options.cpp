@@ -233,7 +233,8 @@ lines do:
   key back                    back key down, frame, up, frame
   focus lost|gained           one frame
   restart                     quit (saving), then a new app on the same store: start again
-  screenshot FILE             a PNG of the current frame (what the screen shows)
+  screenshot FILE             a PNG of the current frame (what the screen shows), FILE a
+                              relative path inside the data folder
 ARG is 12, float:0.5 or a text; OBJECT a name or a path A/B (/A/B: from a root). A step that
 cannot happen (no such component, method, object or screen point) fails with its line.
 `expect host` and `expect log` consume the calls / lines up to their match; `expect no host`

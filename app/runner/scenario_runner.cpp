@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <ostream>
 
 #include "app/runner/host_policy.h"
@@ -313,15 +314,24 @@ void ScenarioRunner::Do(const cmd::Restart&) {
   StartApp();
 }
 
-bool ScenarioRunner::Screenshot(const std::string& path, std::string* error) {
+bool ScenarioRunner::Screenshot(const std::string& path, std::string* error,
+                                const std::string& shown) {
   if (!session_.Screenshot(path, error)) return false;
-  Print(TraceFormatter::Line(Now(), "screenshot " + path));
+  Print(TraceFormatter::Line(Now(), "screenshot " + (shown.empty() ? path : shown)));
   return true;
 }
 
 void ScenarioRunner::Do(const cmd::Screenshot& c) {
+  // A scenario writes into its data folder only; the trace shows the path as the scenario says it.
+  std::filesystem::path file(c.file);
+  std::filesystem::path inside = file.lexically_normal();
+  if (file.is_absolute() || inside.empty() || *inside.begin() == "..") {
+    Fail("the picture must stay inside the data folder (a relative path)");
+    return;
+  }
   std::string error;
-  if (!Screenshot(c.file, &error)) Fail("screenshot " + c.file + ": " + error);
+  if (!Screenshot((std::filesystem::path(config_.dataDir) / inside).string(), &error, c.file))
+    Fail("screenshot " + c.file + ": " + error);
 }
 
 // ---------------------------------------------------------------- expectations

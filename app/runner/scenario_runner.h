@@ -43,8 +43,9 @@ class ScenarioRunner {
   ScenarioRunner& operator=(const ScenarioRunner&) = delete;
 
   RunResult Play(const Scenario& scenario);
-  // Writes a PNG of the current frame; prints a trace line; false (and `error`) on failure.
-  bool Screenshot(const std::string& path, std::string* error);
+  // Writes a PNG of the current frame to `path`; prints a trace line naming `shown` (default:
+  // the path); false (and `error`) on failure.
+  bool Screenshot(const std::string& path, std::string* error, const std::string& shown = "");
 
  private:
   struct SeenCall {

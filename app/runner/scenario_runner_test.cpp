@@ -306,18 +306,28 @@ TEST_F(ScenarioRunnerTest, QuietPrintsOnlyFailures) {
   EXPECT_EQ(p.result.failed, 1);
 }
 
-TEST_F(ScenarioRunnerTest, ScreenshotWritesAPngOfTheFrame) {
-  std::string dir = testing::MakeTempDir("gamebox-shot");
-  std::string file = dir + "/shot.png";
-  Played p = Play("start\nscreenshot " + file + "\nscreenshot " + dir + "/missing/x.png\n");
-  EXPECT_TRUE(p.Has("[   0.017] screenshot " + file)) << p.out;
-  std::ifstream in(file, std::ios::binary);
+TEST_F(ScenarioRunnerTest, ScreenshotWritesAPngOfTheFrameIntoTheDataFolder) {
+  Played p = Play(
+      "start\n"
+      "screenshot shot.png\n"
+      "screenshot missing/x.png\n"
+      "screenshot /tmp/outside.png\n"
+      "screenshot ../outside.png\n");
+  EXPECT_TRUE(p.Has("[   0.017] screenshot shot.png")) << p.out;
+  std::ifstream in(dataDir_ + "/shot.png", std::ios::binary);
   char sig[8] = {};
   in.read(sig, 8);
   EXPECT_EQ(std::string(sig + 1, 3), "PNG");
-  // A picture that cannot be written is a failed step.
-  EXPECT_EQ(p.result.failed, 1);
-  std::filesystem::remove_all(dir);
+  // A picture that cannot be written, or that would leave the data folder, is a failed step.
+  EXPECT_EQ(p.result.failed, 3);
+  EXPECT_EQ(p.Failures()[1],
+            "t.scn:4 screenshot /tmp/outside.png: the picture must stay inside the data folder (a "
+            "relative path)");
+  EXPECT_EQ(p.Failures()[2],
+            "t.scn:5 screenshot ../outside.png: the picture must stay inside the data folder (a "
+            "relative path)");
+  EXPECT_FALSE(
+      std::filesystem::exists(std::filesystem::path(dataDir_).parent_path() / "outside.png"));
 }
 
 std::vector<std::string> pointerJournal;
