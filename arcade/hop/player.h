@@ -7,8 +7,8 @@
 
 namespace arcade {
 
-// The block-hopping game's controller on the object "Player" of "HopHop". This first version
-// holds the relive: the figure goes back on the block it jumped from and input returns.
+// The block-hopping game's controller on the object "Player" of "HopHop": the relive, which puts
+// the figure back on the block it jumped from and gives input back.
 class Player : public gb::Component {
   GB_CLASS(Player, gb::Component)
  public:

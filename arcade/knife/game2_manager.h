@@ -2,8 +2,8 @@
 
 namespace arcade {
 
-// The knife game's class-wide settings. This first version holds the two switches of its
-// settings screen that also gate box-wide sounds and vibration.
+// The knife game's class-wide settings: the two switches of its settings screen that also gate
+// box-wide sounds and vibration.
 class Game2Manager {
  public:
   // True exactly when the stored "GameSound" / "GameVibration" is 1 (absent reads 1).

@@ -4,8 +4,8 @@
 
 namespace arcade {
 
-// The knife game's play controller on the object "GamePlayManager". This first version holds
-// the continue that a watched video (or a coin payment) grants.
+// The knife game's play controller on the object "GamePlayManager": the continue that a watched
+// video (or a coin payment) grants.
 class GamePlayManager : public gb::Component {
   GB_CLASS(GamePlayManager, gb::Component)
  public:

@@ -1,5 +1,5 @@
-// First versions of the box games' scenes: each holds the box's bridge on "Main Camera" and
-// the objects that the bridge's rewards and back request address. The games fill them later.
+// The box games' scenes: each holds the box's bridge on "Main Camera" and the objects that the
+// bridge's rewards and back request address.
 #include "arcade/scenes/arcade_scenes.h"
 
 #include "arcade/hop/player.h"

@@ -7,8 +7,8 @@
 
 namespace arcade {
 
-// The snake game's controller on the object "PlayerManager" of "Game4". This first version
-// holds the coin labels and the relive.
+// The snake game's controller on the object "PlayerManager" of "Game4": the coin labels and the
+// relive.
 class PlayerMovment : public gb::Component {
   GB_CLASS(PlayerMovment, gb::Component)
  public:

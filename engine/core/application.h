@@ -14,7 +14,7 @@ struct Application {
   static bool isFocused();
   static int targetFrameRate();
   static void SetTargetFrameRate(int fps);
-  static void Vibrate();  // the handheld vibration of a mainstream engine
+  static void Vibrate();  // a short vibration of the handheld (recorded in the trace)
 };
 
 }  // namespace gb

@@ -16,7 +16,7 @@ class Ref {
  public:
   Ref() = default;
   Ref(std::nullptr_t) {}
-  Ref(T* target) {  // NOLINT: implicit like a mainstream engine's object references
+  Ref(T* target) {  // NOLINT: implicit, so a pointer can be stored where a handle is held
     if (target) token_ = static_cast<const Object*>(target)->lifeToken();
   }
   template <class U, class = std::enable_if_t<std::is_base_of_v<T, U>>>

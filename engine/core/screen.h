@@ -8,7 +8,7 @@ struct Screen {
   static int height();
   static void SetResolution(int width, int height);
   static float dpi() { return 420.0f; }
-  // A mainstream engine's sleep-timeout setting; "never sleep" is recorded in the trace.
+  // The screen's sleep timeout, or NeverSleep; "never sleep" is recorded in the trace.
   static constexpr int NeverSleep = -1;
   static int sleepTimeout();
   static void SetSleepTimeout(int value);

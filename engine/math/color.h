@@ -16,7 +16,7 @@ struct Color32 {
 
   friend constexpr bool operator==(const Color32&, const Color32&) = default;
 
-  // t is clamped; channels are truncated, not rounded, as mainstream engines do.
+  // t is clamped to [0, 1] (NaN counts as 0); each channel is truncated, not rounded.
   static constexpr Color32 Lerp(Color32 a, Color32 b, float t) {
     t = t > 0 ? Mathf::Min(t, 1.0f) : 0.0f;  // NaN -> 0
     auto mix = [t](uint8_t from, uint8_t to) {
@@ -45,7 +45,7 @@ struct Color {
   static constexpr Color red() { return {1, 0, 0, 1}; }
   static constexpr Color green() { return {0, 1, 0, 1}; }
   static constexpr Color blue() { return {0, 0, 1, 1}; }
-  // The mainstream engines' yellow is slightly warm, not (1, 1, 0).
+  // Yellow is slightly warm, (1, 235/255, 4/255), not (1, 1, 0).
   static constexpr Color yellow() { return {1, 235.0f / 255.0f, 4.0f / 255.0f, 1}; }
   static constexpr Color cyan() { return {0, 1, 1, 1}; }
   static constexpr Color magenta() { return {1, 0, 1, 1}; }

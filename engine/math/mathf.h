@@ -6,8 +6,8 @@
 #include <initializer_list>
 #include <limits>
 
-// Scalar helpers with the semantics game code written for mainstream engines expects
-// (clamped Lerp, Sign(0) == 1, half-to-even Round, ...).
+// Scalar helpers. Lerp clamps t to [0, 1], Sign(0) is 1, Round rounds half to even; each
+// function says its own rule.
 namespace gb::Mathf {
 
 inline constexpr float PI = 3.14159265358979f;

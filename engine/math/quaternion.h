@@ -8,8 +8,7 @@
 namespace gb {
 
 // Unit quaternion rotation. Angles are in degrees. a * b applies b first, then a.
-// Euler angles follow the mainstream engine convention: about Z, then X, then Y
-// (world frame); positive angles turn counter-clockwise looking down the axis at the
+// Euler angles turn about Z, then X, then Y (world frame); positive angles turn counter-clockwise looking down the axis at the
 // origin, e.g. Euler(0, 0, 90) * right() == up() and Euler(0, 90, 0) * forward() == right().
 struct Quaternion {
   float x = 0, y = 0, z = 0, w = 1;
@@ -88,7 +87,7 @@ struct Quaternion {
     Vector3 t = 2.0f * Vector3::Cross(u, v);
     return v + q.w * t + Vector3::Cross(u, t);
   }
-  // Approximate, like mainstream engines: equal when the dot product exceeds 1 - kEpsilon.
+  // Approximate: equal when the dot product exceeds 1 - kEpsilon.
   // q and -q (the same rotation) compare unequal; use Angle for that.
   friend constexpr bool operator==(Quaternion a, Quaternion b) {
     return Dot(a, b) > 1.0f - kEpsilon;

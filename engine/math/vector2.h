@@ -7,8 +7,8 @@
 
 namespace gb {
 
-// Operators are hidden friends: like the mainstream engines, Vector2 + Vector3 does not
-// compile (ambiguous) while either type alone converts freely to the other (see Vector3).
+// Operators are hidden friends, so Vector2 + Vector3 does not compile (ambiguous) while either
+// type alone converts freely to the other (see Vector3).
 struct Vector2 {
   float x = 0, y = 0;
 
@@ -52,7 +52,7 @@ struct Vector2 {
 
   friend constexpr Vector2 operator+(Vector2 a, Vector2 b) { return {a.x + b.x, a.y + b.y}; }
   friend constexpr Vector2 operator-(Vector2 a, Vector2 b) { return {a.x - b.x, a.y - b.y}; }
-  // Component-wise, as mainstream engines have for 2D vectors.
+  // Component-wise (2D vectors only).
   friend constexpr Vector2 operator*(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
   friend constexpr Vector2 operator/(Vector2 a, Vector2 b) { return {a.x / b.x, a.y / b.y}; }
   friend constexpr Vector2 operator-(Vector2 a) { return {-a.x, -a.y}; }

@@ -13,9 +13,8 @@ namespace gb {
 class Collider2D;
 class Rigidbody2D;
 
-// A 2D collision as seen by one side, handed to OnCollisionEnter2D/Stay2D/Exit2D. As in the
-// mainstream engine, `collider` is the incoming (other) collider and `otherCollider` the
-// receiver's own.
+// A 2D collision as seen by one side, handed to OnCollisionEnter2D/Stay2D/Exit2D: `collider` is
+// the incoming (other) collider and `otherCollider` the receiver's own.
 class Collision2D {
  public:
   Ref<Collider2D> collider;              // the other side's collider

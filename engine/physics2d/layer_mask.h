@@ -13,7 +13,7 @@ struct LayerMask {
   int value = 0;
 
   constexpr LayerMask() = default;
-  constexpr LayerMask(int mask) : value(mask) {}    // NOLINT: converts like the mainstream engine's
+  constexpr LayerMask(int mask) : value(mask) {}    // NOLINT: an int mask is a LayerMask
   constexpr operator int() const { return value; }  // NOLINT
 
   // -1 for an unknown name.

@@ -54,7 +54,7 @@ int Camera::targetHeight() const {
 }
 
 namespace {
-// The viewport is clamped to the target, as mainstream engines do.
+// A viewport reaching outside 0..1 is cut to the target.
 Rect ViewportPixels(const Rect& rect, int targetWidth, int targetHeight) {
   float x0 = Mathf::Clamp01(rect.xMin()), y0 = Mathf::Clamp01(rect.yMin());
   float x1 = Mathf::Clamp01(rect.xMax()), y1 = Mathf::Clamp01(rect.yMax());

@@ -32,7 +32,7 @@ class Sprite : public Object {
   const std::shared_ptr<Texture2D>& texture() const { return texture_; }
   Rect rect() const { return rect_; }
   Rect textureRect() const { return rect_; }
-  // In pixels from the rectangle's bottom-left corner, as mainstream engines report it.
+  // In pixels from the rectangle's bottom-left corner (normalizedPivot: as fractions).
   Vector2 pivot() const { return {pivot_.x * rect_.width, pivot_.y * rect_.height}; }
   Vector2 normalizedPivot() const { return pivot_; }
   float pixelsPerUnit() const { return pixelsPerUnit_; }

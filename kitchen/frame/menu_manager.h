@@ -7,8 +7,8 @@
 
 namespace kitchen {
 
-// The per-scene UI shell of the kitchen game on the object "Canvas". This first version holds
-// the scene start, the button sounds and the way back to the launcher.
+// The per-scene UI shell of the kitchen game on the object "Canvas": the scene start, the button
+// sounds and the way back to the launcher.
 class MenuManager : public gb::Component {
   GB_CLASS(MenuManager, gb::Component)
  public:

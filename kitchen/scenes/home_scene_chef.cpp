@@ -1,5 +1,5 @@
-// Scene data of the kitchen game's home screen, first version: the bridge, the menu shell with
-// the way back to the launcher, and the sound and music switches. The kept objects come from
+// Scene data of the kitchen game's home screen: the bridge, the menu shell with the way back to
+// the launcher, and the sound and music switches. The kept objects come from
 // the splash.
 #include "kitchen/scenes/kitchen_scenes.h"
 

@@ -4,8 +4,7 @@
 
 namespace pizza {
 
-// The per-scene UI shell of the pizza game on the object "Canvas". This first version holds
-// the way back to the launcher.
+// The per-scene UI shell of the pizza game on the object "Canvas": the way back to the launcher.
 class MenuManager_oven : public gb::Component {
   GB_CLASS(MenuManager_oven, gb::Component)
  public:

@@ -1,5 +1,5 @@
-// Scene data of the pizza game's order desk, first version: the bridge, the sound button and
-// the way back to the launcher. The kept objects come from the splash.
+// Scene data of the pizza game's order desk: the bridge, the sound button and the way back to
+// the launcher. The kept objects come from the splash.
 #include "pizza/scenes/pizza_scenes.h"
 
 #include "engine/kit/scene_kit.h"

@@ -161,7 +161,7 @@ void Physics2DModule::Integrate(float dt) {
     bool dynamic = b->bodyType == RigidbodyType2D::Dynamic;
     bool freezeRotation = b->freezeRotation();
     if (dynamic) {
-      // Semi-implicit Euler with the damping of the mainstream 2D engine: v /= 1 + dt * drag.
+      // Semi-implicit Euler; drag damps as v /= 1 + dt * drag.
       Vector2 v = b->velocity + dt * (gravity * b->gravityScale + b->force_ * InvMass(b));
       v = v * (1.0f / (1.0f + dt * b->drag));
       b->velocity = Frozen(b, v);

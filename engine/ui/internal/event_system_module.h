@@ -22,7 +22,7 @@ class Graphic;
 // UI graphics top-most first, then the 2D and 3D colliders through the main camera, and sends
 // pointer down/up/click/enter/exit/begin-drag/drag/end-drag/drop to the handlers. It also sends the
 // OnMouse* callbacks of colliders hit through the main camera by the primary pointer; those
-// ignore the UI, as in mainstream engines.
+// ignore the UI: a UI graphic over a collider does not block them.
 class EventSystemModule : public EngineModule {
  public:
   static EventSystemModule* Get();  // of the current engine
