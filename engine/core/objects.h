@@ -39,10 +39,13 @@ T* Instantiate(T* original, SceneObject* parent = nullptr, bool worldPositionSta
 // Every object of the active scene, then the kept ones, in hierarchy order, until `visit`
 // returns false.
 void ForEachObject(const std::function<bool(SceneObject&)>& visit, bool includeInactive = false);
-template <class T>
-T* FindObjectOfType(bool includeInactive = false) {
+
+namespace detail {
+// The first component of type T, and every one, over a ForEachObject-like walk.
+template <class T, class Walk>
+T* FirstOfType(const Walk& walk, bool includeInactive) {
   T* found = nullptr;
-  ForEachObject(
+  walk(
       [&](SceneObject& o) {
         found = o.GetComponent<T>();
         return found == nullptr;
@@ -50,16 +53,28 @@ T* FindObjectOfType(bool includeInactive = false) {
       includeInactive);
   return found;
 }
-template <class T>
-std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+template <class T, class Walk>
+std::vector<T*> AllOfType(const Walk& walk, bool includeInactive) {
   std::vector<T*> out;
-  ForEachObject(
+  walk(
       [&](SceneObject& o) {
         for (auto* t : o.GetComponents<T>()) out.push_back(t);
         return true;
       },
       includeInactive);
   return out;
+}
+}  // namespace detail
+
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+  return detail::FirstOfType<T>(
+      [](const auto& visit, bool inactive) { ForEachObject(visit, inactive); }, includeInactive);
+}
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+  return detail::AllOfType<T>(
+      [](const auto& visit, bool inactive) { ForEachObject(visit, inactive); }, includeInactive);
 }
 
 // The first active object tagged "MainCamera"; null when there is none.

@@ -10,15 +10,16 @@
 #include "engine/core/async_operation.h"
 #include "engine/core/component.h"
 #include "engine/core/debug_log.h"
-#include "engine/core/internal/delayed_calls.h"
-#include "engine/core/internal/engine_module.h"
 #include "engine/core/event.h"
 #include "engine/core/input.h"
+#include "engine/core/internal/delayed_calls.h"
+#include "engine/core/internal/engine_module.h"
+#include "engine/core/internal/sequence_scheduler.h"
+#include "engine/core/objects.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scene_registry.h"
-#include "engine/core/internal/sequence_scheduler.h"
 #include "engine/core/time.h"
 #include "engine/core/trace.h"
 #include "engine/host/host_bridge.h"
@@ -118,28 +119,15 @@ class Engine {
   void ForEachObject(const std::function<bool(SceneObject&)>& visit, bool includeInactive) const;
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
-    T* found = nullptr;
-    ForEachObject(
-        [&](SceneObject& o) {
-          if (auto* t = o.GetComponent<T>()) {
-            found = t;
-            return false;
-          }
-          return true;
-        },
+    return detail::FirstOfType<T>(
+        [this](const auto& visit, bool inactive) { ForEachObject(visit, inactive); },
         includeInactive);
-    return found;
   }
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
-    std::vector<T*> out;
-    ForEachObject(
-        [&](SceneObject& o) {
-          for (auto* t : o.GetComponents<T>()) out.push_back(t);
-          return true;
-        },
+    return detail::AllOfType<T>(
+        [this](const auto& visit, bool inactive) { ForEachObject(visit, inactive); },
         includeInactive);
-    return out;
   }
   // First component on an active object whose class (or a base) has that name.
   Component* FindComponentByClass(std::string_view className) const;
