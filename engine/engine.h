@@ -17,6 +17,7 @@
 // engine's own; only engine/, app/ and engine/testing/ include it (scripts/check_layers).
 #include "engine/core/application.h"
 #include "engine/core/component.h"
+#include "engine/core/data_folder.h"
 #include "engine/core/debug_log.h"
 #include "engine/core/event.h"
 #include "engine/core/guard.h"
