@@ -16,13 +16,7 @@ void MeshCollider::Awake() {
 
 Bounds MeshCollider::bounds() const {
   if (!sharedMesh || sharedMesh->vertexCount() == 0) return Collider::bounds();
-  Matrix4x4 toWorld = transform().localToWorldMatrix();
-  Vector3 mn = sharedMesh->bounds().min(), mx = sharedMesh->bounds().max();
-  Bounds b(toWorld.MultiplyPoint3x4(mn), {});
-  for (int i = 1; i < 8; ++i)
-    b.Encapsulate(toWorld.MultiplyPoint3x4(
-        {(i & 1) ? mx.x : mn.x, (i & 2) ? mx.y : mn.y, (i & 4) ? mx.z : mn.z}));
-  return b;
+  return sharedMesh->WorldBounds(transform().localToWorldMatrix());
 }
 
 namespace {

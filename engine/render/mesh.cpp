@@ -119,6 +119,15 @@ void Mesh::RecalculateBounds() {
   bounds_.SetMinMax(mn, mx);
 }
 
+Bounds Mesh::WorldBounds(const Matrix4x4& toWorld) const {
+  Vector3 mn = bounds_.min(), mx = bounds_.max();
+  Bounds b(toWorld.MultiplyPoint3x4(mn), {});
+  for (int i = 1; i < 8; ++i)
+    b.Encapsulate(toWorld.MultiplyPoint3x4(
+        {(i & 1) ? mx.x : mn.x, (i & 2) ? mx.y : mn.y, (i & 4) ? mx.z : mn.z}));
+  return b;
+}
+
 void Mesh::Clear() {
   vertices_.clear();
   uv_.clear();

@@ -6,6 +6,7 @@
 
 #include "engine/core/object.h"
 #include "engine/math/bounds.h"
+#include "engine/math/matrix4x4.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "engine/math/vector4.h"
@@ -53,6 +54,8 @@ class Mesh : public Object {
   void RecalculateBounds();
   // Local box around the vertices.
   const Bounds& bounds() const { return bounds_; }
+  // The box around bounds() carried by a local-to-world matrix.
+  Bounds WorldBounds(const Matrix4x4& localToWorld) const;
   // Every array emptied; one empty sub-mesh.
   void Clear();
 

@@ -20,13 +20,7 @@ const Mesh* MeshRenderer::mesh() const {
 Bounds MeshRenderer::bounds() const {
   const Mesh* m = mesh();
   if (!m || m->vertexCount() == 0) return Bounds(transform().position(), {});
-  Matrix4x4 toWorld = transform().localToWorldMatrix();
-  Vector3 mn = m->bounds().min(), mx = m->bounds().max();
-  Bounds b(toWorld.MultiplyPoint3x4(mn), {});
-  for (int i = 1; i < 8; ++i)
-    b.Encapsulate(toWorld.MultiplyPoint3x4(
-        {(i & 1) ? mx.x : mn.x, (i & 2) ? mx.y : mn.y, (i & 4) ? mx.z : mn.z}));
-  return b;
+  return m->WorldBounds(transform().localToWorldMatrix());
 }
 
 namespace {

@@ -141,9 +141,11 @@ bool EventSystemModule::RaycastUI(Vector2 screen, RaycastResult& out) {
 bool EventSystemModule::RaycastColliders(Vector2 screen, RaycastResult& out) const {
   out.Clear();
   if (colliderRaycaster_) return colliderRaycaster_(screen, out) && out.isValid();
+  Camera* cam = Camera::main();
+  if (!cam) return false;
   RaycastResult flat, solid;
-  bool hit2D = RaycastColliders2D(screen, flat);
-  bool hit3D = RaycastColliders3D(screen, solid);
+  bool hit2D = RaycastColliders2D(*cam, screen, flat);
+  bool hit3D = RaycastColliders3D(*cam, screen, solid);
   if (hit3D && (!hit2D || solid.distance < flat.distance))
     out = solid;
   else if (hit2D)
@@ -151,9 +153,8 @@ bool EventSystemModule::RaycastColliders(Vector2 screen, RaycastResult& out) con
   return hit2D || hit3D;
 }
 
-bool EventSystemModule::RaycastColliders3D(Vector2 screen, RaycastResult& out) {
-  Camera* cam = Camera::main();
-  if (!cam) return false;
+bool EventSystemModule::RaycastColliders3D(Camera& camera, Vector2 screen, RaycastResult& out) {
+  Camera* cam = &camera;
   Ray ray = cam->ScreenPointToRay(Vector3(screen.x, screen.y, 0));
   RaycastHit hit;
   if (!Physics::Raycast(ray, hit, cam->farClipPlane - cam->nearClipPlane,
@@ -168,9 +169,8 @@ bool EventSystemModule::RaycastColliders3D(Vector2 screen, RaycastResult& out) {
   return true;
 }
 
-bool EventSystemModule::RaycastColliders2D(Vector2 screen, RaycastResult& out) {
-  Camera* cam = Camera::main();
-  if (!cam) return false;
+bool EventSystemModule::RaycastColliders2D(Camera& camera, Vector2 screen, RaycastResult& out) {
+  Camera* cam = &camera;
   Ray ray = cam->ScreenPointToRay(Vector3(screen.x, screen.y, 0));
   Vector3 p = ray.origin;
   if (!cam->orthographic) {

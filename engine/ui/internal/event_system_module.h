@@ -13,6 +13,7 @@
 
 namespace gb {
 
+class Camera;
 class Canvas;
 class Component;
 class Graphic;
@@ -57,10 +58,10 @@ class EventSystemModule : public EngineModule {
     colliderRaycaster_ = std::move(raycaster);
   }
   bool RaycastColliders(Vector2 screen, RaycastResult& out) const;
-  // 2D colliders under the point, through the main camera (nearest first).
-  static bool RaycastColliders2D(Vector2 screen, RaycastResult& out);
-  // 3D colliders along the main camera's ray through the point, up to its far plane.
-  static bool RaycastColliders3D(Vector2 screen, RaycastResult& out);
+  // 2D colliders under the point, through the camera (nearest first).
+  static bool RaycastColliders2D(Camera& camera, Vector2 screen, RaycastResult& out);
+  // 3D colliders along the camera's ray through the point, up to its far plane.
+  static bool RaycastColliders3D(Camera& camera, Vector2 screen, RaycastResult& out);
 
  private:
   bool Enabled() const;
