@@ -17,8 +17,7 @@ struct ShaderInfo {
 constexpr ShaderInfo kShaders[] = {
     {"Standard", {"_MainTex", ""}},
     {"Unlit/Texture", {"_MainTex", ""}},
-    {"UI/Default", {"_MainTex", ""}},
-    {"UI/AlphaMask", {"_MainTex", "_AlphaTex"}},
+    {"UI/Default", {"_MainTex", "_AlphaTex"}},
     {"CanvasDefault", {"_MainTex", ""}},
     {"CanvasWithAlpha", {"_MainTex", ""}},
     {"CanvasWithMask", {"_MainTex", "_MaskTex"}},

@@ -17,8 +17,8 @@ class Texture;
 // and shared by every renderer or graphic that holds it.
 //
 // The built-in shaders and their texture slots (every one also has "_Color"):
-//   "Standard", "Unlit/Texture", "UI/Default", "CanvasDefault", "CanvasWithAlpha": "_MainTex"
-//   "UI/AlphaMask": "_MainTex", "_AlphaTex" (a UI graphic drawn through the alpha of "_AlphaTex")
+//   "Standard", "Unlit/Texture", "CanvasDefault", "CanvasWithAlpha": "_MainTex"
+//   "UI/Default": "_MainTex", "_AlphaTex" (a UI graphic is drawn through the alpha of "_AlphaTex")
 //   "CanvasWithMask": "_MainTex", "_MaskTex" (a mesh showing "_MaskTex" over "_MainTex")
 // Another shader name is logged and gets the slots of "Standard".
 class Material : public Object {

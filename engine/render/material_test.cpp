@@ -17,10 +17,9 @@ struct ShaderCase {
 
 TEST(MaterialTest, EachShaderDeclaresItsSlots) {
   const ShaderCase cases[] = {
-      {"Standard", true, false, false},      {"Unlit/Texture", true, false, false},
-      {"UI/Default", true, false, false},    {"UI/AlphaMask", true, false, true},
-      {"CanvasDefault", true, false, false}, {"CanvasWithAlpha", true, false, false},
-      {"CanvasWithMask", true, true, false},
+      {"Standard", true, false, false},        {"Unlit/Texture", true, false, false},
+      {"UI/Default", true, false, true},       {"CanvasDefault", true, false, false},
+      {"CanvasWithAlpha", true, false, false}, {"CanvasWithMask", true, true, false},
   };
   for (const ShaderCase& c : cases) {
     SCOPED_TRACE(c.shader);

@@ -164,7 +164,7 @@ TEST(UiRendererTest, TheAlphaTextureOfAGraphicsMaterialScalesItsPixelsAlpha) {
     mask->LoadRawTextureData(std::vector<uint8_t>{0, 64, 128, 255});
     mask->filterMode = FilterMode::Point;
     mask->Apply();
-    auto material = std::make_shared<Material>("UI/AlphaMask");
+    auto material = std::make_shared<Material>("UI/Default");
     material->SetTexture("_AlphaTex", mask);
     auto white = std::make_shared<Texture2D>(1, 1);
     white->SetPixel(0, 0, Color::white());
@@ -175,11 +175,11 @@ TEST(UiRendererTest, TheAlphaTextureOfAGraphicsMaterialScalesItsPixelsAlpha) {
       raw->texture = white;
       raw->uvRect = uvRect;
       raw->color = Color::red();
-      raw->SetMaterial(material);
       return raw;
     };
-    image("Whole", {-300, 0}, {0, 0, 1, 1});
-    image("RightHalf", {300, 0}, {0.5f, 0, 0.5f, 1});  // the mask's right column only
+    // The mask in the graphic's own default material, or in a material set on it.
+    image("Whole", {-300, 0}, {0, 0, 1, 1})->material()->SetTexture("_AlphaTex", mask);
+    image("RightHalf", {300, 0}, {0.5f, 0, 0.5f, 1})->SetMaterial(material);  // right column
     // The material's colour tints too; a graphic without a material is drawn as before.
     auto tinted = std::make_shared<Material>("UI/Default");
     tinted->color = Color(0, 0, 1, 1);
