@@ -9,7 +9,8 @@
 
 namespace gb {
 
-// The pointer events an EventTrigger entry answers (numbered as in mainstream engines).
+// The pointer events an EventTrigger entry answers. The numbers stay fixed: scene data may hold
+// them.
 enum class EventTriggerType {
   PointerEnter = 0,
   PointerExit = 1,
