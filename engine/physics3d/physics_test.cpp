@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/kit/scene_kit.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_filter.h"
@@ -19,12 +20,9 @@ namespace {
 
 using testing::TestApp;
 
-SceneObject* MakeMainCamera(bool orthographic, Vector3 position = {0, 0, -10}) {
-  SceneObject* o = SceneObject::Create("Main Camera");
-  o->SetTag("MainCamera");
-  o->transform().SetPosition(position);
-  Camera* cam = o->AddComponent<Camera>();
-  cam->orthographic = orthographic;
+SceneObject* MakeMainCamera(bool orthographic) {
+  SceneObject* o = kit::MainCamera();
+  o->GetComponent<Camera>()->orthographic = orthographic;
   return o;
 }
 

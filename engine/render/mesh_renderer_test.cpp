@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/kit/scene_kit.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_filter.h"
@@ -48,10 +49,9 @@ struct MeshScene {
 
   MeshScene() {
     scenes.Register("S", 0, [] {
-      SceneObject* cam = SceneObject::Create("Main Camera");
-      cam->SetTag("MainCamera");
+      SceneObject* cam = kit::MainCamera();
       cam->transform().SetPosition({540, 960, -10});
-      Camera* c = cam->AddComponent<Camera>();
+      Camera* c = cam->GetComponent<Camera>();
       c->orthographicSize = 960;
       c->backgroundColor = Color::black();
       auto main =

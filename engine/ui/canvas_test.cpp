@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/kit/scene_kit.h"
 #include "engine/physics2d/box_collider2d.h"
 #include "engine/physics3d/mesh_collider.h"
 #include "engine/render/camera.h"
@@ -191,10 +192,7 @@ TEST_P(UiScreenWorldTest, TapsReachMeshCollidersAndTheNearerColliderWins) {
   const CameraCase& c = GetParam();
   SceneRegistry scenes;
   scenes.Register("S", 0, [&c] {
-    SceneObject* camObj = SceneObject::Create("Main Camera");
-    camObj->SetTag("MainCamera");
-    camObj->transform().localPosition = {0, 0, -10};
-    camObj->AddComponent<Camera>()->orthographic = c.orthographic;
+    kit::MainCamera()->GetComponent<Camera>()->orthographic = c.orthographic;
     SceneObject* box = SceneObject::Create("Box");
     box->transform().localPosition = {2, 3, 0};
     box->AddComponent<BoxCollider2D>();

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/kit/scene_kit.h"
 #include "engine/physics2d/box_collider2d.h"
 #include "engine/physics3d/mesh_collider.h"
 #include "engine/render/camera.h"
@@ -61,10 +62,7 @@ struct TriggerScene {
   std::unique_ptr<TestApp> app;
   TriggerScene() {
     scenes.Register("S", 0, [] {
-      SceneObject* cam = SceneObject::Create("Main Camera");
-      cam->SetTag("MainCamera");
-      cam->transform().SetPosition({0, 0, -10});
-      cam->AddComponent<Camera>();
+      kit::MainCamera();
       SceneObject* logObj = SceneObject::Create("Log");
       logObj->AddComponent<LockLog>();
       SceneObject* canvas = testing::MakeCanvas();
