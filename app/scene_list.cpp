@@ -9,11 +9,17 @@
 namespace gb::app {
 
 void RegisterGameScenes(SceneRegistry& scenes) {
+  scenes.SetGame("launcher");
   launcher::RegisterScenes(scenes);
+  scenes.SetGame("pizza");
   pizza::RegisterScenes(scenes);
+  scenes.SetGame("chinese_food");
   wok::RegisterScenes(scenes);
+  scenes.SetGame("kitchen");
   kitchen::RegisterScenes(scenes);
+  scenes.SetGame("arcade");
   arcade::RegisterScenes(scenes);
+  scenes.SetGame("");
 }
 
 }  // namespace gb::app

@@ -18,6 +18,7 @@
 #include "engine/core/application.h"
 #include "engine/core/component.h"
 #include "engine/core/data_folder.h"
+#include "engine/core/date_time.h"
 #include "engine/core/debug_log.h"
 #include "engine/core/event.h"
 #include "engine/core/guard.h"

@@ -85,6 +85,7 @@ void BuildPlayground() {
 const SceneRegistry& DemoScenes() {
   static const SceneRegistry* scenes = [] {
     auto* r = new SceneRegistry;
+    r->SetGame("engine demo");
     r->Register("Start", 0, &BuildStart);
     r->Register("Main", 1, &BuildMain);
     r->Register("Playground", 2, &BuildPlayground);

@@ -22,6 +22,10 @@ void AppSession::Create(const Config& config) {
   cfg.scenes = config.scenes;
   cfg.host = host_.get();
   cfg.adjustModules = config.adjustModules;
+  cfg.screenWidth = config.screenWidth;
+  cfg.screenHeight = config.screenHeight;
+  cfg.clockStart = config.clockStart;
+  cfg.machineClock = config.machineClock;
   engine_ = std::make_unique<Engine>(cfg);
   host_->Attach(engine_.get());
   engine_->trace().Subscribe([this](const TraceEvent& e) {
@@ -39,6 +43,10 @@ void AppSession::Stop() {
   if (engine_) engine_->Quit();
   engine_.reset();
   host_.reset();
+}
+
+void AppSession::Kill() {
+  if (engine_) engine_->Kill();
 }
 
 bool AppSession::Screenshot(const std::string& path, std::string* error) const {

@@ -23,6 +23,11 @@ class AppSession {
     std::vector<SimulatedHost::Policy> policies;  // how the host answers
     // Tests may change the engine's module list (see EngineConfig).
     std::function<void(std::vector<std::unique_ptr<EngineModule>>&)> adjustModules;
+    int screenWidth = EngineConfig{}.screenWidth;
+    int screenHeight = EngineConfig{}.screenHeight;
+    // The date and time the app reads: fixed from `clockStart` on, or the machine's.
+    DateTime clockStart = AppClock::DefaultStart();
+    bool machineClock = false;
   };
 
   explicit AppSession(std::function<void(const TraceEvent&)> onTrace);
@@ -36,6 +41,8 @@ class AppSession {
   void Frame(float dt);
   // Quit (saving) and let the app go.
   void Stop();
+  // The process dies: nothing runs or is saved any more; the app is no longer running.
+  void Kill();
   // A PNG of what the screen shows now; false (and `error`) on failure.
   bool Screenshot(const std::string& path, std::string* error) const;
 

@@ -19,7 +19,9 @@ LiveRun::LiveRun(LiveRunConfig config, std::ostream& out)
       dt_(static_cast<float>(config_.frame)) {}
 
 void LiveRun::Start() {
-  session_.Create({config_.scenes, config_.dataDir, config_.seed, HostPolicy::Defaults(), {}});
+  AppSession::Config config{config_.scenes, config_.dataDir, config_.seed, HostPolicy::Defaults()};
+  config.machineClock = true;  // played live: the date and time are the machine's
+  session_.Create(config);
   // The first frame counts towards the time: `--seconds 10` at 1/60 s is 600 frames.
   framesLeft_ =
       config_.seconds ? std::llround(std::max(0.0, *config_.seconds - config_.frame) / dt_) : -1;

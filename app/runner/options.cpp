@@ -50,7 +50,7 @@ std::variant<Options, std::string> Options::Parse(const std::vector<std::string>
   for (const std::string& a : args) {
     if (a == "--help" || a == "-h") return Options{};
   }
-  if (args.empty()) return std::string("no command given (play, run or window)");
+  if (args.empty()) return std::string("no command given (play, run, window or scenes)");
   Options o;
   const std::string& command = args[0];
   if (command == "play") {
@@ -59,10 +59,12 @@ std::variant<Options, std::string> Options::Parse(const std::vector<std::string>
     o.command = Command::Run;
   } else if (command == "window") {
     o.command = Command::Window;
+  } else if (command == "scenes") {
+    o.command = Command::Scenes;
   } else if (command == "help") {
     return o;
   } else {
-    return "unknown command '" + command + "' (play, run or window)";
+    return "unknown command '" + command + "' (play, run, window or scenes)";
   }
 
   for (size_t i = 1; i < args.size(); ++i) {
@@ -85,6 +87,9 @@ std::variant<Options, std::string> Options::Parse(const std::vector<std::string>
       inlineValue = arg.substr(eq + 1);
       arg.resize(eq);
     }
+    // The list of scenes knows only which build it lists.
+    if (o.command == Command::Scenes && arg != "--demo")
+      return "option " + arg + " is not for 'scenes'";
     // The window plays at a fixed 1/60 s and shows what a person sees.
     if (o.command == Command::Window &&
         (arg == "--frame" || arg == "--quiet" || arg == "--demo" || arg == "--screenshot")) {
@@ -164,6 +169,7 @@ Usage:
   gamebox play [OPTIONS] FILE...   play scenario files, print the trace, check the expectations
   gamebox run [OPTIONS]            start the app with the default host policy, print the trace
   gamebox window [OPTIONS]         the same in a window, played by hand (see below)
+  gamebox scenes [--demo]          the build: INDEX NAME GAME, one scene a line
   gamebox --help                   this text
 
 Options:
@@ -201,6 +207,9 @@ counting on across `restart`:
   [    TIME] audio WHAT "CLIP" on OBJECT    a sound played, stopped, ...
   [    TIME] app REQUEST [DETAIL]           quit, open-url, vibrate, never-sleep
   [    TIME] restart                        the scenario restarted the app
+  [    TIME] kill                           the scenario killed the app
+  [    TIME] pause on|off                   the scenario paused or resumed the app
+  [    TIME] clock YYYY-MM-DD HH:MM:SS      the scenario moved the app's clock on
   [    TIME] screenshot FILE               a picture of the frame was written to FILE
          ok  FILE:LINE COMMAND              an expectation held
        FAIL  FILE:LINE COMMAND: REASON      an expectation or a step failed; REASON says what
@@ -218,27 +227,90 @@ S seconds after it (default 0) at O (default the main camera). A second line for
 replaces the first. An answer arrives at the earliest in the frame after its call, so an answer
 that makes the app call again is answered once per frame.
 
-Scenario files: set-up lines (seed, frame, pref, host answer), then `start`, then run lines
-and expectations (expect scene|host|no host|pref|no pref|log|no log|active|text). What the run
-lines do:
+Scenario files: set-up lines, then `start`, then run lines and expectations; `#` starts a
+comment. Words with blanks are quoted ("a b"; \" \\ and \n inside quotes).
+
+Set-up lines:
+  seed N | frame DT | pref int|float|string KEY VALUE | host answer ... (above)
+  screen W H                  the screen size in pixels (default 1080 x 1920)
+  clock YYYY-MM-DD HH:MM:SS   the date and time the app reads at its start (local time = UTC;
+                              default 2026-01-01 00:00:00); it advances with the frames' unscaled
+                              time. `run` and `window` read the machine's clock instead.
+
+Run lines:
   start                       the scene with build index 0, one frame (`pref` values of the
                               set-up are stored just before; they are not traced)
   run S | frames N            round(S / DT) frames | N frames
   answer METHOD VALUE [to O]  a host answer, delivered at the next frame
-  call CLASS METHOD [ARG]     the named method of the first active component of CLASS
-  send OBJECT METHOD [ARG]    a named message; a missing receiver is no failure
-  tap OBJECT                  press on the object's screen point, frame, release, frame
-  drag OBJECT to O|X,Y [over S]  press, frame, one move per frame along the line for S
-                              (default 0.3) seconds, release at the end, frame
-  key back                    back key down, frame, up, frame
+  call CLASS METHOD [ARG...]  the named method of the first active component of CLASS
+  send OBJECT METHOD [ARG...] a named message; a missing receiver is no failure
+  load SCENE                  the scene loaded by name as a game loads it, one frame; fails when
+                              the build has no such scene (`gamebox scenes` lists the build)
+  clock +N days | clock +S    moves the app's clock on (no frame runs)
+  tap O|X,Y                   press on the object's screen point (or the point), frame,
+                              release, frame
+  drag O|X,Y to O|X,Y [over S] [hold H]
+                              press, frame, one move per frame along the line for S (default
+                              0.3) seconds, then the finger still until H seconds after the last
+                              move (default one frame), release, frame
+  hold O|X,Y for S            press, frame, the finger still, release S seconds after the press
+                              (at least one frame), frame
+  press O|X,Y [finger N]      queue a press of finger N (0-9, default 0); no frame runs, so
+                              several fingers act in the same frame (run frames after them)
+  move X,Y [finger N]         queue a move of a pressed finger
+  release [finger N]          queue the release of a pressed finger where it is
+  key KEY                     KEY down, frame, up, frame; KEY: back (the back key: Escape),
+                              Escape, Space, Return, Backspace or a letter A-Z
   focus lost|gained           one frame
-  restart                     quit (saving), then a new app on the same store: start again
+  pause on|off                the application pause: every component hears
+                              OnApplicationPause(true|false) at once; `on` saves the store;
+                              no frame runs
+  kill                        the app dies at once: nothing quits, nothing is saved; until
+                              `restart` only the expectations of the trace (host, log, audio,
+                              app, saved, loaded) can be checked
+  restart                     quit (saving; nothing after a kill), then a new app on the store as
+                              the disk holds it: start again; the clock goes on
   screenshot FILE             a PNG of the current frame (what the screen shows), FILE a
                               relative path inside the data folder
-ARG is 12, float:0.5 or a text; OBJECT a name or a path A/B (/A/B: from a root). A step that
-cannot happen (no such component, method, object or screen point) fails with its line.
-`expect host` and `expect log` consume the calls / lines up to their match; `expect no host`
-and `expect no log` look at what came after the last match.
+ARG is read as the method's parameter takes it: an int 12, a float 0.5 (or 12, or float:0.5),
+a bool true|false, a text (a quoted word, with \n for a line break, or any plain word), an
+object @PATH (@camera: the main camera's object). A wrong number or type of ARGs fails the
+step saying what the method takes. OBJECT (O) is a name or a path A/B (/A/B: from a root);
+the word `camera` names the main camera's object (the first active object tagged MainCamera).
+A step that cannot happen (no such component, method, object, scene, finger or screen point)
+fails with its line.
+
+Expectations (each prints an ok or FAIL line):
+  expect scene NAME           the active scene
+  expect host CALL [ARG]      the app made that host call (ARG: 12 or a text)
+  expect no host CALL [ARG]
+  expect audio WHAT CLIP [on O]
+                              a sound event as the trace shows it (WHAT: play, one-shot, stop,
+                              pause, ...; O matches the end of the source's object path)
+  expect no audio WHAT CLIP
+  expect app REQUEST [DETAIL] an app request (quit, open-url URL, vibrate, never-sleep ...)
+  expect saved                the preference store was saved
+  expect loaded SCENE         that scene became active
+  expect log TEXT             a log line containing TEXT
+  expect no log TEXT
+  expect pref int|float|string KEY VALUE | expect no pref KEY
+  expect active O true|false  (inactive objects are found too)
+  expect text O TEXT          the object's Text
+  expect field [O] CLASS FIELD VALUE [within E]
+                              a value that CLASS registers in its table (GB_FIELD): of the first
+                              active component of CLASS, of O's component, or class-wide.
+                              Compared as its type: ints exactly, floats within 1e-4 (or E),
+                              texts exactly, bools true|false, vectors X,Y / X,Y,Z within 1e-4
+                              (or E), int lists 1,0,1 ("" for none)
+  expect pixel X,Y R,G,B[,A] [within N]
+                              the current frame's pixel (origin bottom-left; channels 0-255,
+                              each within N, default 0; alpha only when given)
+  expect texel O X,Y R,G,B,A [within N]
+                              a texel (row 0 at the bottom) of the uploaded texture O shows: its
+                              raw image's, else its renderer's main texture
+`expect host`, `expect log`, `expect audio`, `expect app`, `expect saved` and `expect loaded`
+each consume the events of their kind up to their match; `expect no host`, `expect no log` and
+`expect no audio` look at what came after the last match of their kind.
 
 `run` prints the trace only (TIME: seconds since the app started) and exits with 0.
 

@@ -10,7 +10,7 @@ namespace gb::app {
 
 // The command line of the gamebox program.
 struct Options {
-  enum class Command { Help, Play, Run, Window };
+  enum class Command { Help, Play, Run, Window, Scenes };
   Command command = Command::Help;
   std::vector<std::string> files;  // play
   std::optional<std::string> dataDir;

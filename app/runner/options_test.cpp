@@ -66,8 +66,8 @@ TEST(Options, ErrorsSayWhatIsWrong) {
     std::string error;
   };
   const Case cases[] = {
-      {{}, "no command given (play, run or window)"},
-      {{"jump"}, "unknown command 'jump' (play, run or window)"},
+      {{}, "no command given (play, run, window or scenes)"},
+      {{"jump"}, "unknown command 'jump' (play, run, window or scenes)"},
       {{"play"}, "'play' needs a FILE"},
       {{"play", "--quiet"}, "'play' needs a FILE"},
       {{"play", "a.scn", "--loud"}, "unknown option '--loud'"},
@@ -90,6 +90,8 @@ TEST(Options, ErrorsSayWhatIsWrong) {
       {{"window", "a.scn"}, "'window' takes no files ('a.scn')"},
       {{"window", "--frame", "1/30"}, "option --frame is not for 'window'"},
       {{"window", "--screenshot=a.png"}, "option --screenshot is not for 'window'"},
+      {{"scenes", "a.scn"}, "'scenes' takes no files ('a.scn')"},
+      {{"scenes", "--seed", "2"}, "option --seed is not for 'scenes'"},
   };
   for (const Case& c : cases) {
     auto result = Options::Parse(c.args);

@@ -89,6 +89,8 @@ int Program::Main(const std::vector<std::string>& args) {
       return Run(options);
     case Options::Command::Window:
       return Window(options);
+    case Options::Command::Scenes:
+      return ListScenes(options);
   }
   return kBadInput;
 }
@@ -169,6 +171,15 @@ int Program::Run(const Options& options) {
   while (run.Step()) {
   }
   run.Finish();
+  return kAllHeld;
+}
+
+int Program::ListScenes(const Options& options) {
+  for (const SceneRegistry::Entry* e : Scenes(options)->All()) {
+    bool plain = !e->name.empty() && e->name.find_first_of(" \t\"#") == std::string::npos;
+    out_ << e->buildIndex << " " << (plain ? e->name : TraceFormatter::Quote(e->name)) << " "
+         << (e->game.empty() ? "-" : e->game) << "\n";
+  }
   return kAllHeld;
 }
 

@@ -29,6 +29,8 @@ class Program {
   int Play(const Options& options);
   int Run(const Options& options);
   int Window(const Options& options);
+  // `gamebox scenes`: the build, one scene a line: INDEX NAME GAME.
+  int ListScenes(const Options& options);
   // The settings of `run` and `window`; none (and a line on `err_`) without a data folder.
   std::optional<LiveRunConfig> LiveConfig(const Options& options);
   // The games' scenes when they hold a first scene, else (or with --demo) the demo scenes.

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/scene_list.h"
 #include "engine/testing/test_app.h"
 
 namespace gb::app {
@@ -113,6 +115,27 @@ TEST_F(ProgramTest, RunAnswersByTheDefaultPolicyAndSavesInTheDataDir) {
   EXPECT_EQ(out_.find("passed"), std::string::npos);
   EXPECT_EQ(Main({"run", "--demo", "--seconds", "3", "--data-dir", store}), 0);
   EXPECT_NE(out_.find("log Launch 2, visit 1\n"), std::string::npos) << out_;
+}
+
+TEST_F(ProgramTest, ScenesListsTheBuildWithEachScenesGame) {
+  EXPECT_EQ(Main({"scenes", "--demo"}), 0) << err_;
+  EXPECT_EQ(out_, "0 Start engine demo\n1 Main engine demo\n2 Playground engine demo\n");
+
+  SceneRegistry games;
+  RegisterGameScenes(games);
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(Program(out, err, &games).Main({"scenes"}), 0);
+  std::string listed = out.str();
+  for (const char* line :
+       {"0 Loading launcher\n", "1 MainScene pizza\n", "20 HomeScene_wok chinese_food\n",
+        "21 TransitionScene_wok chinese_food\n", "60 HomeScene_chef kitchen\n",
+        "90 MainMenu arcade\n"}) {
+    EXPECT_NE(listed.find(line), std::string::npos) << line << listed;
+  }
+  // One line per scene, by build index.
+  EXPECT_EQ(static_cast<int>(std::count(listed.begin(), listed.end(), '\n')), games.count());
+  EXPECT_TRUE(listed.starts_with("0 Loading launcher\n")) << listed;
 }
 
 TEST(ProgramDataDir, FollowsXdgThenHome) {

@@ -11,6 +11,10 @@
 #include "app/runner/trace_formatter.h"
 #include "app/runner/ui_text_hook.h"
 #include "engine/core/class_info.h"
+#include "engine/core/screen.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/software_renderer.h"
+#include "engine/render/texture.h"
 
 namespace gb::app {
 
@@ -18,10 +22,6 @@ namespace {
 
 constexpr double kDefaultDragSeconds = 0.3;
 constexpr size_t kShownItems = 8;  // of a "seen" list in a failure
-
-MethodArg ToMethodArg(const cmd::Arg& arg) {
-  return std::visit([](const auto& v) -> MethodArg { return v; }, arg);
-}
 
 std::string FloatText(float v) {
   char buf[32];
@@ -84,12 +84,17 @@ RunResult ScenarioRunner::Play(const Scenario& scenario) {
   calls_.clear();
   logs_.clear();
   callCursor_ = logCursor_ = 0;
+  audio_ = app_ = saves_ = loads_ = Seen{};
   timeBase_ = 0;
+  screenWidth_ = screenHeight_ = 0;
+  clockStart_ = AppClock::DefaultStart();
+  fingers_.clear();
+  killedAt_ = 0;
 
   for (const std::vector<Command>* list : {&scenario.setup, &scenario.run}) {
     for (const Command& command : *list) {
       command_ = &command;
-      std::visit([this](const auto& c) { Do(c); }, command.body);
+      std::visit([this](const auto& c) { Dispatch(c); }, command.body);
     }
   }
   command_ = nullptr;
@@ -107,10 +112,45 @@ RunResult ScenarioRunner::Play(const Scenario& scenario) {
 
 // ---------------------------------------------------------------- app
 
+namespace {
+
+template <class C, class... Of>
+constexpr bool kIsOneOf = (std::is_same_v<C, Of> || ...);
+
+// Set-up lines, `restart`, the clock, and the expectations that read only what the trace saw.
+template <class C>
+constexpr bool kWorksWithoutApp =
+    kIsOneOf<C, cmd::Seed, cmd::Frame, cmd::Pref, cmd::HostAnswer, cmd::Screen, cmd::Clock,
+             cmd::Start, cmd::Restart, cmd::ClockAdvance, cmd::ExpectHost, cmd::ExpectNoHost,
+             cmd::ExpectLog, cmd::ExpectNoLog, cmd::ExpectAudio, cmd::ExpectNoAudio, cmd::ExpectApp,
+             cmd::ExpectSaved, cmd::ExpectLoaded>;
+
+}  // namespace
+
+template <class C>
+void ScenarioRunner::Dispatch(const C& c) {
+  if constexpr (!kWorksWithoutApp<C>) {
+    if (killedAt_) {
+      Fail("the app is not running (killed at line " + std::to_string(killedAt_) + ")");
+      return;
+    }
+  }
+  Do(c);
+}
+
 void ScenarioRunner::CreateApp() {
-  session_.Create({config_.scenes, config_.dataDir, seed_, policies_, config_.adjustModules});
+  AppSession::Config config{config_.scenes, config_.dataDir, seed_, policies_,
+                            config_.adjustModules};
+  if (screenWidth_ > 0) {
+    config.screenWidth = screenWidth_;
+    config.screenHeight = screenHeight_;
+  }
+  config.clockStart = clockStart_;
+  session_.Create(config);
   engine_ = session_.engine();
   host_ = session_.host();
+  killedAt_ = 0;
+  fingers_.clear();
 }
 
 void ScenarioRunner::StartApp() {
@@ -133,6 +173,10 @@ void ScenarioRunner::OnTrace(const TraceEvent& e) {
   double t = timeBase_ + e.time;
   if (e.kind == TraceKind::HostCall) calls_.push_back({t, e.name, e.detail, e.value});
   if (e.kind == TraceKind::Log) logs_.push_back({t, e.value});
+  if (e.kind == TraceKind::Audio) audio_.events.push_back({t, e.name, e.value, e.detail});
+  if (e.kind == TraceKind::App) app_.events.push_back({t, e.name, e.value, ""});
+  if (e.kind == TraceKind::StoreSaved) saves_.events.push_back({t, "", "", ""});
+  if (e.kind == TraceKind::Scene) loads_.events.push_back({t, e.name, "", ""});
   Print(TraceFormatter::Line(t, TraceFormatter::EventText(e)));
 }
 
@@ -187,6 +231,13 @@ void ScenarioRunner::Do(const cmd::Pref& c) {
 void ScenarioRunner::Do(const cmd::HostAnswer& c) {
   policies_.push_back(HostPolicy::FromScenario(c));
 }
+void ScenarioRunner::Do(const cmd::Screen& c) {
+  screenWidth_ = c.width;
+  screenHeight_ = c.height;
+}
+void ScenarioRunner::Do(const cmd::Clock& c) {
+  clockStart_ = *DateTime::FromParts(c.year, c.month, c.day, c.hour, c.minute, c.second);
+}
 
 // ---------------------------------------------------------------- run
 
@@ -229,6 +280,118 @@ void ScenarioRunner::Do(const cmd::Answer& c) {
   host_->Answer(c.method, c.value, c.object.value_or(""));
 }
 
+namespace {
+
+constexpr std::string_view kFloatPrefix = "float:";
+
+bool LooksLikeInt(std::string_view s) {
+  if (!s.empty() && s[0] == '-') s.remove_prefix(1);
+  if (s.empty()) return false;
+  return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+template <class T>
+bool ReadNumber(std::string_view s, T& out) {
+  if (s.empty()) return false;
+  T value{};
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+  if (ec != std::errc() || end != s.data() + s.size()) return false;
+  if constexpr (std::is_floating_point_v<T>) {
+    if (!std::isfinite(value)) return false;
+  }
+  out = value;
+  return true;
+}
+
+// What a written argument reads as by itself: `12` an int, `0.5` or `float:0.5` a float,
+// `true`/`false` a bool, `@path` an object, anything else (and every quoted word) a string.
+ArgKind NaturalKind(const cmd::Value& v) {
+  if (v.quoted) return ArgKind::String;
+  if (LooksLikeInt(v.text)) return ArgKind::Int;
+  float f = 0;
+  if (v.text.starts_with(kFloatPrefix) || ReadNumber(v.text, f)) return ArgKind::Float;
+  if (v.text == "true" || v.text == "false") return ArgKind::Bool;
+  if (v.text.starts_with('@')) return ArgKind::Object;
+  return ArgKind::String;
+}
+
+float FloatOf(const cmd::Value& v) {
+  std::string_view s = v.text;
+  if (s.starts_with(kFloatPrefix)) s.remove_prefix(kFloatPrefix.size());
+  float f = 0;
+  ReadNumber(s, f);
+  return f;
+}
+
+// Whether the object path `path` ("A/B/C") ends with `query` ("B/C"; "/A/B/C": the whole path).
+bool PathEndsWith(std::string_view path, std::string_view query) {
+  bool anchored = query.starts_with('/');
+  if (anchored) query.remove_prefix(1);
+  if (query.empty() || path.size() < query.size() || !path.ends_with(query)) return false;
+  if (path.size() == query.size()) return true;
+  return !anchored && path[path.size() - query.size() - 1] == '/';
+}
+
+}  // namespace
+
+SceneObject* ScenarioRunner::Lookup(const std::string& object, bool includeInactive) const {
+  if (object == "camera") return engine_->mainCameraObject();
+  return includeInactive ? ObjectLookup::Find(*engine_, object, true) : engine_->Find(object);
+}
+
+std::optional<MethodArgs> ScenarioRunner::MethodArgsOrFail(const MethodInfo* method,
+                                                           const std::string& who,
+                                                           const std::vector<cmd::Value>& values) {
+  auto fail = [&]() -> std::optional<MethodArgs> {
+    std::string given;
+    for (const cmd::Value& v : values)
+      given += (given.empty() ? "" : ", ") + std::string(ArgKindName(NaturalKind(v)));
+    Fail(who + " takes " + method->Signature() + ", not " + (given.empty() ? "nothing" : given));
+    return std::nullopt;
+  };
+  if (values.size() != method->params.size()) return fail();
+  MethodArgs args;
+  for (size_t i = 0; i < values.size(); ++i) {
+    const cmd::Value& v = values[i];
+    ArgKind natural = NaturalKind(v);
+    switch (method->params[i]) {
+      case ArgKind::Int:
+        if (natural != ArgKind::Int) return fail();
+        args.emplace_back(std::stoi(v.text));
+        break;
+      case ArgKind::Float:
+        if (natural != ArgKind::Int && natural != ArgKind::Float) return fail();
+        args.emplace_back(FloatOf(v));
+        break;
+      case ArgKind::Bool:
+        if (natural != ArgKind::Bool) return fail();
+        args.emplace_back(v.text == "true");
+        break;
+      case ArgKind::String:
+        if (natural == ArgKind::Object) return fail();
+        // A float written as float:X reaches a text parameter as its number, as before.
+        args.emplace_back(natural == ArgKind::Float && v.text.starts_with(kFloatPrefix)
+                              ? MethodArgToString(FloatOf(v))
+                              : v.text);
+        break;
+      case ArgKind::Object: {
+        if (natural != ArgKind::Object) return fail();
+        std::string path = v.text.substr(1);
+        SceneObject* o = Lookup(path, true);
+        if (!o) {
+          Fail(path == "camera" ? "no main camera" : "no object " + path);
+          return std::nullopt;
+        }
+        args.emplace_back(Ref<SceneObject>(o));
+        break;
+      }
+      case ArgKind::None:
+        return fail();
+    }
+  }
+  return args;
+}
+
 void ScenarioRunner::Do(const cmd::Call& c) {
   Component* target = engine_->FindComponentByClass(c.className);
   if (!target) {
@@ -236,7 +399,8 @@ void ScenarioRunner::Do(const cmd::Call& c) {
                                           : "no class named " + c.className);
     return;
   }
-  if (!target->GetClass().FindMethod(c.method)) {
+  const MethodInfo* method = target->GetClass().FindMethod(c.method);
+  if (!method) {
     std::vector<std::string> names = target->GetClass().MethodNames();
     std::string known;
     for (const auto& n : names) known += (known.empty() ? "" : ", ") + n;
@@ -244,25 +408,57 @@ void ScenarioRunner::Do(const cmd::Call& c) {
          (known.empty() ? " (it has none)" : " (it has: " + known + ")"));
     return;
   }
-  if (!engine_->InvokeMethod(*target, c.method, ToMethodArg(c.arg))) {
-    const MethodInfo* m = target->GetClass().FindMethod(c.method);
-    Fail(c.className + "." + c.method + " takes " + ArgKindName(m->arg) + ", not " +
-         ArgKindName(KindOf(ToMethodArg(c.arg))));
-  }
+  std::optional<MethodArgs> args = MethodArgsOrFail(method, c.className + "." + c.method, c.args);
+  if (args) engine_->InvokeWithArgs(*target, c.method, *args);
 }
 
 bool ScenarioRunner::ActiveObjectOrFail(const std::string& object, SceneObject*& out) {
-  out = engine_->Find(object);
+  out = Lookup(object, false);
   if (out) return true;
-  Fail(ObjectLookup::Find(*engine_, object, true) ? object + " is inactive"
-                                                  : "no object " + object);
+  if (object == "camera")
+    Fail("no main camera");
+  else
+    Fail(ObjectLookup::Find(*engine_, object, true) ? object + " is inactive"
+                                                    : "no object " + object);
   return false;
 }
 
 void ScenarioRunner::Do(const cmd::Send& c) {
   SceneObject* target = nullptr;
   if (!ActiveObjectOrFail(c.object, target)) return;
-  target->SendMessage(c.method, ToMethodArg(c.arg), SendMessageOptions::DontRequireReceiver);
+  // The arguments are read as the first receiver takes them; without one nothing happens.
+  const Component* receiver = nullptr;
+  for (int i = 0; i < target->componentCount() && !receiver; ++i) {
+    const Component* component = target->GetComponentAt(i);
+    if (component && component->GetClass().FindMethod(c.method)) receiver = component;
+  }
+  if (!receiver) return;
+  const MethodInfo* method = receiver->GetClass().FindMethod(c.method);
+  std::optional<MethodArgs> args =
+      MethodArgsOrFail(method, receiver->GetClass().name() + "." + c.method, c.args);
+  if (!args) return;
+  if (method->invokeArgs)
+    target->SendMessageArgs(c.method, *args, SendMessageOptions::DontRequireReceiver);
+  else
+    target->SendMessage(c.method, args->empty() ? MethodArg{} : (*args)[0],
+                        SendMessageOptions::DontRequireReceiver);
+}
+
+void ScenarioRunner::Do(const cmd::Load& c) {
+  std::string error;
+  if (!engine_->LoadScene(c.scene, &error)) {
+    Fail("no scene named " + c.scene + " in the build");
+    return;
+  }
+  Frame();
+}
+
+void ScenarioRunner::Do(const cmd::ClockAdvance& c) {
+  engine_->appClock().Advance(c.days ? c.amount * 86400.0 : c.amount);
+  Print(TraceFormatter::Line(
+      Now(),
+      "clock " +
+          engine_->appClock().Now(engine_->time().realtime).ToString("yyyy-MM-dd HH:mm:ss")));
 }
 
 std::optional<Vector2> ScenarioRunner::PointOf(const std::string& object) {
@@ -270,34 +466,76 @@ std::optional<Vector2> ScenarioRunner::PointOf(const std::string& object) {
   if (!ActiveObjectOrFail(object, target)) return std::nullopt;
   Vector2 point;
   if (!engine_->ScreenPointOf(*target, point)) {
-    Fail("no screen point for " + object);
+    Fail("no screen point for " + (object == "camera" ? target->name() : object));
     return std::nullopt;
   }
   return point;
 }
 
+std::optional<Vector2> ScenarioRunner::PointOf(const cmd::Target& target) {
+  if (const cmd::Point* p = std::get_if<cmd::Point>(&target)) return Vector2{p->x, p->y};
+  return PointOf(std::get<std::string>(target));
+}
+
 void ScenarioRunner::Do(const cmd::Tap& c) {
-  std::optional<Vector2> point = PointOf(c.object);
+  std::optional<Vector2> point = PointOf(c.at);
   if (!point) return;
   Gestures().Tap(*point);
 }
 
 void ScenarioRunner::Do(const cmd::Drag& c) {
-  std::optional<Vector2> from = PointOf(c.object);
+  std::optional<Vector2> from = PointOf(c.from);
   if (!from) return;
-  std::optional<Vector2> to;
-  if (const cmd::Point* p = std::get_if<cmd::Point>(&c.target)) {
-    to = Vector2{p->x, p->y};
-  } else {
-    to = PointOf(std::get<std::string>(c.target));
-  }
+  std::optional<Vector2> to = PointOf(c.target);
   if (!to) return;
   long long moves = std::llround(c.duration.value_or(kDefaultDragSeconds) / dt_);
-  Gestures().Drag(*from, *to, moves);
+  long long hold = c.hold ? std::max(1LL, std::llround(*c.hold / dt_)) : 1;
+  Gestures().Drag(*from, *to, moves, 0, hold);
+}
+
+void ScenarioRunner::Do(const cmd::Hold& c) {
+  std::optional<Vector2> at = PointOf(c.at);
+  if (!at) return;
+  Gestures().Hold(*at, std::max(1LL, std::llround(c.seconds / dt_)));
+}
+
+void ScenarioRunner::Do(const cmd::Press& c) {
+  if (fingers_.count(c.finger)) {
+    Fail("finger " + std::to_string(c.finger) + " is already down");
+    return;
+  }
+  std::optional<Vector2> at = PointOf(c.at);
+  if (!at) return;
+  engine_->input().PointerDown(*at, c.finger);
+  fingers_[c.finger] = *at;
+}
+
+void ScenarioRunner::Do(const cmd::Move& c) {
+  auto it = fingers_.find(c.finger);
+  if (it == fingers_.end()) {
+    Fail("finger " + std::to_string(c.finger) + " is not down");
+    return;
+  }
+  it->second = {c.to.x, c.to.y};
+  engine_->input().PointerMove(it->second, c.finger);
+}
+
+void ScenarioRunner::Do(const cmd::Release& c) {
+  auto it = fingers_.find(c.finger);
+  if (it == fingers_.end()) {
+    Fail("finger " + std::to_string(c.finger) + " is not down");
+    return;
+  }
+  engine_->input().PointerUp(it->second, c.finger);
+  fingers_.erase(it);
 }
 
 void ScenarioRunner::Do(const cmd::KeyBack&) {
   Gestures().Back();
+}
+
+void ScenarioRunner::Do(const cmd::Key& c) {
+  Gestures().Key(*KeyCodeFromName(c.key));
 }
 
 void ScenarioRunner::Do(const cmd::Focus& c) {
@@ -305,13 +543,26 @@ void ScenarioRunner::Do(const cmd::Focus& c) {
   Frame();
 }
 
+void ScenarioRunner::Do(const cmd::Pause& c) {
+  Print(TraceFormatter::Line(Now(), c.on ? "pause on" : "pause off"));
+  engine_->SetApplicationPause(c.on);
+}
+
 void ScenarioRunner::Do(const cmd::Restart&) {
   double now = Now();
   Print(TraceFormatter::Line(now, "restart"));
-  engine_->Quit();
+  // The clock goes on where the last app left it.
+  clockStart_ = engine_->appClock().Now(engine_->time().realtime);
+  engine_->Quit();  // nothing to do after a kill
   CreateApp();
   timeBase_ = now;
   StartApp();
+}
+
+void ScenarioRunner::Do(const cmd::Kill&) {
+  Print(TraceFormatter::Line(Now(), "kill"));
+  session_.Kill();
+  killedAt_ = command_->line;
 }
 
 bool ScenarioRunner::Screenshot(const std::string& path, std::string* error,
@@ -463,6 +714,288 @@ void ScenarioRunner::Do(const cmd::ExpectText& c) {
     return;
   }
   Check(*text == c.text, "text is " + TraceFormatter::Quote(*text));
+}
+
+}  // namespace gb::app
+
+namespace gb::app {
+
+// ---------------------------------------------------------------- expectations of events
+
+bool ScenarioRunner::Consume(Seen& seen, const std::function<bool(const SeenEvent&)>& match) {
+  for (size_t i = seen.cursor; i < seen.events.size(); ++i) {
+    if (match(seen.events[i])) {
+      seen.cursor = i + 1;
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string ScenarioRunner::SeenSince(
+    const Seen& seen, const std::function<std::string(const SeenEvent&)>& text) const {
+  std::vector<std::string> items;
+  for (size_t i = seen.cursor; i < seen.events.size(); ++i) items.push_back(text(seen.events[i]));
+  return ShownList(items);
+}
+
+namespace {
+// "play "Click" on Canvas/Button"
+template <class E>
+std::string SoundText(const E& e) {
+  return e.name + " " + TraceFormatter::Quote(e.value) +
+         (e.detail.empty() ? "" : " on " + e.detail);
+}
+}  // namespace
+
+void ScenarioRunner::Do(const cmd::ExpectAudio& c) {
+  std::string path;
+  if (c.object) {
+    // The path as the trace writes it; `camera` is the main camera's (when there is an app).
+    path = *c.object;
+    if (path == "camera") {
+      SceneObject* camera = killedAt_ || !engine_ ? nullptr : engine_->mainCameraObject();
+      path = camera ? "/" + camera->GetPath() : "/(no main camera)";
+    }
+  }
+  if (Consume(audio_, [&](const SeenEvent& e) {
+        return e.name == c.what && e.value == c.clip && (!c.object || PathEndsWith(e.detail, path));
+      })) {
+    Pass();
+    return;
+  }
+  std::string seen = SeenSince(audio_, [](const SeenEvent& e) { return SoundText(e); });
+  Fail(seen.empty() ? "no sound since the last match" : "not heard (sounds since: " + seen + ")");
+}
+
+void ScenarioRunner::Do(const cmd::ExpectNoAudio& c) {
+  for (size_t i = audio_.cursor; i < audio_.events.size(); ++i) {
+    const SeenEvent& e = audio_.events[i];
+    if (e.name == c.what && e.value == c.clip) {
+      Fail("heard at " + TimeText(e.time) + ": " + SoundText(e));
+      return;
+    }
+  }
+  Pass();
+}
+
+void ScenarioRunner::Do(const cmd::ExpectApp& c) {
+  if (Consume(app_, [&](const SeenEvent& e) {
+        return e.name == c.request && (!c.detail || e.value == *c.detail);
+      })) {
+    Pass();
+    return;
+  }
+  std::string seen = SeenSince(
+      app_, [](const SeenEvent& e) { return e.value.empty() ? e.name : e.name + " " + e.value; });
+  Fail(seen.empty() ? "no app request since the last match"
+                    : "not requested (requests since: " + seen + ")");
+}
+
+void ScenarioRunner::Do(const cmd::ExpectSaved&) {
+  Check(Consume(saves_, [](const SeenEvent&) { return true; }), "not saved since the last match");
+}
+
+void ScenarioRunner::Do(const cmd::ExpectLoaded& c) {
+  if (Consume(loads_, [&](const SeenEvent& e) { return e.name == c.scene; })) {
+    Pass();
+    return;
+  }
+  std::string seen =
+      SeenSince(loads_, [](const SeenEvent& e) { return TraceFormatter::Quote(e.name); });
+  Fail(seen.empty() ? "no scene became active since the last match"
+                    : "not loaded (scenes since: " + seen + ")");
+}
+
+// ---------------------------------------------------------------- expectations of values
+
+namespace {
+
+// Reads `written` as a value of `kind`; null when it is none.
+std::optional<FieldValue> ExpectedValue(FieldKind kind, const cmd::Value& written) {
+  const std::string& t = written.text;
+  auto numbers = [&](size_t count) -> std::optional<std::vector<double>> {
+    if (written.quoted) return std::nullopt;
+    std::vector<double> out;
+    size_t start = 0;
+    while (true) {
+      size_t comma = t.find(',', start);
+      double v = 0;
+      if (!ReadNumber(std::string_view(t).substr(start, comma - start), v)) return std::nullopt;
+      out.push_back(v);
+      if (comma == std::string::npos) break;
+      start = comma + 1;
+    }
+    if (count && out.size() != count) return std::nullopt;
+    return out;
+  };
+  switch (kind) {
+    case FieldKind::Int: {
+      long long v = 0;
+      if (written.quoted || !ReadNumber(t, v)) return std::nullopt;
+      return FieldValue(v);
+    }
+    case FieldKind::Float: {
+      std::string_view s = t;
+      if (s.starts_with(kFloatPrefix)) s.remove_prefix(kFloatPrefix.size());
+      double v = 0;
+      if (written.quoted || !ReadNumber(s, v)) return std::nullopt;
+      return FieldValue(v);
+    }
+    case FieldKind::Bool:
+      if (written.quoted || (t != "true" && t != "false")) return std::nullopt;
+      return FieldValue(t == "true");
+    case FieldKind::String:
+      return FieldValue(t);
+    case FieldKind::Vector2:
+      if (auto n = numbers(2))
+        return FieldValue(Vector2(static_cast<float>((*n)[0]), static_cast<float>((*n)[1])));
+      return std::nullopt;
+    case FieldKind::Vector3:
+      if (auto n = numbers(3))
+        return FieldValue(Vector3(static_cast<float>((*n)[0]), static_cast<float>((*n)[1]),
+                                  static_cast<float>((*n)[2])));
+      return std::nullopt;
+    case FieldKind::IntList: {
+      if (written.quoted && t.empty()) return FieldValue(std::vector<long long>{});
+      std::vector<long long> out;
+      size_t start = 0;
+      while (!written.quoted) {
+        size_t comma = t.find(',', start);
+        long long v = 0;
+        if (!ReadNumber(std::string_view(t).substr(start, comma - start), v)) return std::nullopt;
+        out.push_back(v);
+        if (comma == std::string::npos) return FieldValue(out);
+        start = comma + 1;
+      }
+      return std::nullopt;
+    }
+  }
+  return std::nullopt;
+}
+
+bool Near(double a, double b, double within) {
+  return std::fabs(a - b) <= within;
+}
+
+bool SameValue(const FieldValue& seen, const FieldValue& expected, double within) {
+  if (seen.index() != expected.index()) return false;
+  if (const double* d = std::get_if<double>(&seen))
+    return Near(*d, std::get<double>(expected), within);
+  if (const Vector2* v = std::get_if<Vector2>(&seen)) {
+    const Vector2& e = std::get<Vector2>(expected);
+    return Near(v->x, e.x, within) && Near(v->y, e.y, within);
+  }
+  if (const Vector3* v = std::get_if<Vector3>(&seen)) {
+    const Vector3& e = std::get<Vector3>(expected);
+    return Near(v->x, e.x, within) && Near(v->y, e.y, within) && Near(v->z, e.z, within);
+  }
+  return seen == expected;
+}
+
+constexpr double kFieldTolerance = 1e-4;
+
+std::string Article(FieldKind kind) {
+  std::string name = FieldKindName(kind);
+  return (name[0] == 'i' ? "an " : "a ") + name;
+}
+
+bool SameColor(Color32 seen, const cmd::Rgba& expected, int within) {
+  auto near = [within](int a, int b) { return std::abs(a - b) <= within; };
+  return near(seen.r, expected.r) && near(seen.g, expected.g) && near(seen.b, expected.b) &&
+         (!expected.hasAlpha || near(seen.a, expected.a));
+}
+
+std::string ColorText(Color32 c) {
+  return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
+         std::to_string(c.a);
+}
+
+}  // namespace
+
+void ScenarioRunner::Do(const cmd::ExpectField& c) {
+  const ClassInfo* info = ClassRegistry::Find(c.className);
+  if (!info) {
+    Fail("no class named " + c.className);
+    return;
+  }
+  const FieldInfo* field = info->FindField(c.field);
+  if (!field) {
+    std::string known;
+    for (const std::string& n : info->FieldNames()) known += (known.empty() ? "" : ", ") + n;
+    Fail(c.className + " has no field " + c.field +
+         (known.empty() ? " (it registers none)" : " (it has: " + known + ")"));
+    return;
+  }
+  const Component* component = nullptr;
+  if (c.object) {
+    SceneObject* object = Lookup(*c.object, true);
+    if (!object) {
+      Fail(*c.object == "camera" ? "no main camera" : "no object " + *c.object);
+      return;
+    }
+    component = object->GetComponent(c.className);
+    if (!component) {
+      Fail(*c.object + " has no " + c.className + " component");
+      return;
+    }
+  } else if (!field->isStatic) {
+    component = engine_->FindComponentByClass(c.className);
+    if (!component) {
+      Fail("no active component of class " + c.className);
+      return;
+    }
+  }
+  std::string name = c.className + "." + c.field;
+  bool tolerant = field->kind == FieldKind::Float || field->kind == FieldKind::Vector2 ||
+                  field->kind == FieldKind::Vector3;
+  if (c.within && !tolerant) {
+    Fail("'within' is for float and vector fields; " + name + " is " + Article(field->kind));
+    return;
+  }
+  std::optional<FieldValue> expected = ExpectedValue(field->kind, c.value);
+  if (!expected) {
+    Fail(name + " is " + Article(field->kind) + "; " + TraceFormatter::Quote(c.value.text) +
+         " is not one");
+    return;
+  }
+  FieldValue seen = field->read(component);
+  Check(SameValue(seen, *expected, c.within.value_or(kFieldTolerance)),
+        name + " is " + FieldValueText(seen));
+}
+
+void ScenarioRunner::Do(const cmd::ExpectPixel& c) {
+  int w = Screen::width(), h = Screen::height();
+  int x = static_cast<int>(std::floor(c.at.x));
+  int y = static_cast<int>(std::floor(c.at.y));
+  if (x < 0 || y < 0 || x >= w || y >= h) {
+    Fail("the point is outside the " + std::to_string(w) + " x " + std::to_string(h) + " screen");
+    return;
+  }
+  RenderTexture frame(w, h);
+  SoftwareRenderer::RenderScreen(frame);
+  Color32 seen = frame.pixels()[static_cast<size_t>(y) * w + x];
+  Check(SameColor(seen, c.color, c.within), "pixel is " + ColorText(seen));
+}
+
+void ScenarioRunner::Do(const cmd::ExpectTexel& c) {
+  SceneObject* object = Lookup(c.object, true);
+  if (!object) {
+    Fail(c.object == "camera" ? "no main camera" : "no object " + c.object);
+    return;
+  }
+  const Texture* texture = engine_->ShownTexture(*object);
+  if (!texture) {
+    Fail(c.object + " shows no texture (no raw image with one, no renderer with a main texture)");
+    return;
+  }
+  int w = texture->width(), h = texture->height();
+  if (c.x >= w || c.y >= h) {
+    Fail("the texel is outside the " + std::to_string(w) + " x " + std::to_string(h) + " texture");
+    return;
+  }
+  Color32 seen = texture->sampledTexels()[static_cast<size_t>(c.y) * w + c.x];
+  Check(SameColor(seen, c.color, c.within), "texel is " + ColorText(seen));
 }
 
 }  // namespace gb::app

@@ -1,5 +1,8 @@
 #include "app/scenario/scenario.h"
 
+#include "engine/core/date_time.h"
+#include "engine/core/input.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -64,7 +67,10 @@ std::vector<Token> Tokenize(std::string_view line) {
         }
         if (c == '\\' && i < line.size()) {
           c = line[i++];
-          if (c != '"' && c != '\\') Fail("unknown escape '\\" + std::string(1, c) + "'");
+          if (c == 'n')
+            c = '\n';
+          else if (c != '"' && c != '\\')
+            Fail("unknown escape '\\" + std::string(1, c) + "'");
         } else if (c == '\\') {
           break;  // a backslash cannot end the line inside quotes
         }
@@ -112,6 +118,7 @@ bool LooksLikeInt(std::string_view s) {
 }
 
 constexpr std::string_view kFloatPrefix = "float:";
+constexpr int kMaxScreenSide = 16384;
 
 // Shortest text that reads back to the same value.
 template <class T>
@@ -140,6 +147,8 @@ class Args {
     return tokens_[pos_++];
   }
   const std::string& Word() { return Next().text; }
+  // The i-th argument left, without taking it.
+  const Token& Peek(size_t i) const { return tokens_[pos_ + i]; }
 
   // Takes the sub-word of a multi-word command (`pref int`, `expect no host`) and returns its
   // index in `words`; `choices` lists them for the error.
@@ -331,12 +340,33 @@ CommandBody ParseAnswer(Args& a) {
   return answer;
 }
 
+// The words after a method name, as written; forms that can never be read are refused here.
+std::vector<cmd::Value> MethodValues(Args& a) {
+  std::vector<cmd::Value> values;
+  while (!a.Done()) {
+    const Token& t = a.Next();
+    if (!t.quoted) {
+      if (LooksLikeInt(t.text)) a.Int(t);  // in range
+      if (t.text.starts_with(kFloatPrefix)) {
+        float value{};
+        if (ParseNumber(std::string_view(t.text).substr(kFloatPrefix.size()), value) !=
+            NumberStatus::kOk) {
+          a.Bad(t, "is not a number");
+        }
+      }
+      if (t.text == "@") a.Bad(t, "names no object");
+    }
+    values.push_back({t.text, t.quoted});
+  }
+  return values;
+}
+
 CommandBody ParseCall(Args& a) {
   a.Need(2, "CLASS METHOD");
   cmd::Call call;
   call.className = a.Word();
   call.method = a.Word();
-  call.arg = a.OptionalArg();
+  call.args = MethodValues(a);
   return call;
 }
 
@@ -345,15 +375,15 @@ CommandBody ParseSend(Args& a) {
   cmd::Send send;
   send.object = a.Word();
   send.method = a.Word();
-  send.arg = a.OptionalArg();
+  send.args = MethodValues(a);
   return send;
 }
 
-CommandBody ParseTap(Args& a) {
-  a.Need(1, "OBJECT");
-  cmd::Tap tap{a.Word()};
+CommandBody ParseLoad(Args& a) {
+  a.Need(1, "SCENE");
+  cmd::Load load{a.Word()};
   a.Finish();
-  return tap;
+  return load;
 }
 
 // "X,Y" with two numbers; anything else is not a point.
@@ -368,29 +398,136 @@ std::optional<cmd::Point> ParsePoint(std::string_view s) {
   return p;
 }
 
+// An object name/path or, unquoted, an X,Y screen point.
+cmd::Target TargetOf(const Token& t) {
+  if (!t.quoted) {
+    if (std::optional<cmd::Point> p = ParsePoint(t.text)) return *p;
+  }
+  return t.text;
+}
+
+cmd::Point PointArg(Args& a, const Token& t) {
+  std::optional<cmd::Point> p;
+  if (!t.quoted) p = ParsePoint(t.text);
+  if (!p) a.Bad(t, "is not a point X,Y");
+  return *p;
+}
+
+int FingerOf(Args& a, const Token* t) {
+  if (!t) return 0;
+  int n = a.Count(*t);
+  if (n > 9) a.Bad(*t, "is not a finger 0-9");
+  return n;
+}
+
+CommandBody ParseTap(Args& a) {
+  a.Need(1, "OBJECT or X,Y");
+  cmd::Tap tap{TargetOf(a.Next())};
+  a.Finish();
+  return tap;
+}
+
 CommandBody ParseDrag(Args& a) {
-  a.Need(3, "OBJECT to TARGET");
+  a.Need(3, "OBJECT|X,Y to OBJECT|X,Y");
   cmd::Drag drag;
-  drag.object = a.Word();
+  drag.from = TargetOf(a.Next());
   const Token& to = a.Next();
   if (to.text != "to") a.Bad(to, "should be 'to'");
-  const Token& target = a.Next();
-  std::optional<cmd::Point> point;
-  if (!target.quoted) point = ParsePoint(target.text);
-  if (point) {
-    drag.target = *point;
-  } else {
-    drag.target = target.text;
-  }
-  auto [over] = a.Clauses<1>({"over"}, {"SECONDS"});
+  drag.target = TargetOf(a.Next());
+  auto [over, hold] = a.Clauses<2>({"over", "hold"}, {"SECONDS", "SECONDS"});
   if (over) drag.duration = a.Seconds(*over);
+  if (hold) drag.hold = a.Seconds(*hold);
   return drag;
 }
 
-CommandBody ParseKey(Args& a) {
-  a.Choose(std::array<std::string_view, 1>{"back"}, "back");
+CommandBody ParseHold(Args& a) {
+  a.Need(3, "OBJECT|X,Y for SECONDS");
+  cmd::Hold hold;
+  hold.at = TargetOf(a.Next());
+  const Token& word = a.Next();
+  if (word.text != "for") a.Bad(word, "should be 'for'");
+  hold.seconds = a.Seconds(a.Next());
   a.Finish();
-  return cmd::KeyBack{};
+  return hold;
+}
+
+CommandBody ParsePress(Args& a) {
+  a.Need(1, "OBJECT|X,Y [finger N]");
+  cmd::Press press;
+  press.at = TargetOf(a.Next());
+  auto [finger] = a.Clauses<1>({"finger"}, {"N"});
+  press.finger = FingerOf(a, finger);
+  return press;
+}
+
+CommandBody ParseMove(Args& a) {
+  a.Need(1, "X,Y [finger N]");
+  cmd::Move move;
+  move.to = PointArg(a, a.Next());
+  auto [finger] = a.Clauses<1>({"finger"}, {"N"});
+  move.finger = FingerOf(a, finger);
+  return move;
+}
+
+CommandBody ParseRelease(Args& a) {
+  auto [finger] = a.Clauses<1>({"finger"}, {"N"});
+  return cmd::Release{FingerOf(a, finger)};
+}
+
+constexpr std::string_view kKeyChoices = "back, Escape, Space, Return, Backspace or a letter";
+
+CommandBody ParseKey(Args& a) {
+  a.Need(1, "KEY (" + std::string(kKeyChoices) + ")");
+  const Token& t = a.Next();
+  a.Finish();
+  if (t.text == "back") return cmd::KeyBack{};
+  std::optional<KeyCode> key = KeyCodeFromName(t.text);
+  if (!key) a.Bad(t, "is no key (" + std::string(kKeyChoices) + ")");
+  return cmd::Key{KeyCodeName(*key)};
+}
+
+CommandBody ParsePause(Args& a) {
+  size_t which = a.Choose(std::array<std::string_view, 2>{"on", "off"}, "on or off");
+  a.Finish();
+  return cmd::Pause{which == 0};
+}
+
+CommandBody ParseScreen(Args& a) {
+  a.Need(2, "W H");
+  cmd::Screen screen;
+  for (int* v : {&screen.width, &screen.height}) {
+    const Token& t = a.Next();
+    *v = a.Int(t);
+    if (*v < 1 || *v > kMaxScreenSide) a.Bad(t, "is not a size of 1 to 16384 pixels");
+  }
+  a.Finish();
+  return screen;
+}
+
+// `clock YYYY-MM-DD HH:MM:SS` (set-up) or `clock +N days` / `clock +S` (run).
+CommandBody ParseClock(Args& a) {
+  a.Need(1, "YYYY-MM-DD HH:MM:SS, +N days or +SECONDS");
+  const Token& first = a.Next();
+  if (!first.quoted && first.text.starts_with('+')) {
+    cmd::ClockAdvance advance;
+    Token amount{first.text.substr(1), false};
+    advance.amount = a.Seconds(amount);
+    if (!a.Done()) {
+      const Token& unit = a.Next();
+      if (unit.text != "days") a.Bad(unit, "should be 'days'");
+      advance.days = true;
+    }
+    a.Finish();
+    return advance;
+  }
+  a.Need(1, "HH:MM:SS after the date");
+  const Token& time = a.Next();
+  a.Finish();
+  std::optional<DateTime> d = DateTime::Parse(first.text + " " + time.text, "yyyy-MM-dd HH:mm:ss");
+  if (!d || first.text.size() != 10 || time.text.size() != 8)
+    Fail(Quoted(a.Name()) + ": '" + first.text + " " + time.text +
+         "' is not a date and time YYYY-MM-DD HH:MM:SS");
+  return cmd::Clock{d->Year(), d->Month(), d->Day(), d->Hour(), d->Minute(), d->Second()};
 }
 
 CommandBody ParseFocus(Args& a) {
@@ -407,7 +544,8 @@ CommandBody ParseScreenshot(Args& a) {
 }
 
 CommandBody ParseExpectNo(Args& a) {
-  switch (a.Choose(std::array<std::string_view, 3>{"host", "pref", "log"}, "host, pref or log")) {
+  switch (a.Choose(std::array<std::string_view, 4>{"host", "pref", "log", "audio"},
+                   "host, pref, log or audio")) {
     case 0: {
       a.Need(1, "CALL [ARG]");
       cmd::ExpectNoHost e;
@@ -421,19 +559,105 @@ CommandBody ParseExpectNo(Args& a) {
       a.Finish();
       return e;
     }
-    default: {
+    case 2: {
       a.Need(1, "TEXT");
       cmd::ExpectNoLog e{a.Word()};
+      a.Finish();
+      return e;
+    }
+    default: {
+      a.Need(2, "WHAT CLIP");
+      cmd::ExpectNoAudio e;
+      e.what = a.Word();
+      e.clip = a.Word();
       a.Finish();
       return e;
     }
   }
 }
 
+// R,G,B or R,G,B,A with channels 0-255.
+cmd::Rgba ParseRgba(Args& a, const Token& t, bool alphaNeeded) {
+  std::string_view what =
+      alphaNeeded ? "is not a colour R,G,B,A of 0-255" : "is not a colour R,G,B[,A] of 0-255";
+  std::vector<int> parts;
+  std::string_view s = t.text;
+  while (true) {
+    size_t comma = s.find(',');
+    int v = 0;
+    if (ParseNumber(s.substr(0, comma), v) != NumberStatus::kOk || v < 0 || v > 255) a.Bad(t, what);
+    parts.push_back(v);
+    if (comma == std::string_view::npos) break;
+    s.remove_prefix(comma + 1);
+  }
+  if (parts.size() != 4 && (alphaNeeded || parts.size() != 3)) a.Bad(t, what);
+  bool alpha = parts.size() == 4;
+  return cmd::Rgba{parts[0], parts[1], parts[2], alpha ? parts[3] : 255, alpha};
+}
+
+int Tolerance(Args& a) {
+  auto [within] = a.Clauses<1>({"within"}, {"N"});
+  if (!within) return 0;
+  int n = a.Count(*within);
+  if (n > 255) a.Bad(*within, "is more than 255");
+  return n;
+}
+
+CommandBody ParseExpectField(Args& a) {
+  // [OBJECT] CLASS FIELD VALUE [within E]: the count of words tells whether OBJECT is there.
+  size_t left = a.Left();
+  bool within = left >= 2 && a.Peek(left - 2).text == "within" && !a.Peek(left - 2).quoted;
+  size_t words = within ? left - 2 : left;
+  if (words != 3 && words != 4)
+    Fail(Quoted(a.Name()) + " needs [OBJECT] CLASS FIELD VALUE [within E]");
+  cmd::ExpectField e;
+  if (words == 4) e.object = a.Word();
+  e.className = a.Word();
+  e.field = a.Word();
+  const Token& value = a.Next();
+  e.value = {value.text, value.quoted};
+  if (within) {
+    a.Next();
+    const Token& t = a.Next();
+    e.within = a.Number<double>(t, "a number");
+    if (*e.within < 0) a.Bad(t, "must not be negative");
+  }
+  return e;
+}
+
+CommandBody ParseExpectPixel(Args& a) {
+  a.Need(2, "X,Y R,G,B[,A]");
+  cmd::ExpectPixel e;
+  e.at = PointArg(a, a.Next());
+  e.color = ParseRgba(a, a.Next(), false);
+  e.within = Tolerance(a);
+  return e;
+}
+
+CommandBody ParseExpectTexel(Args& a) {
+  a.Need(3, "OBJECT X,Y R,G,B,A");
+  cmd::ExpectTexel e;
+  e.object = a.Word();
+  const Token& at = a.Next();
+  cmd::Point p = PointArg(a, at);
+  if (p.x != std::floor(p.x) || p.y != std::floor(p.y) || p.x < 0 || p.y < 0 || p.x > 1e6f ||
+      p.y > 1e6f) {
+    a.Bad(at, "is not a texel X,Y of whole numbers from 0");
+  }
+  e.x = static_cast<int>(p.x);
+  e.y = static_cast<int>(p.y);
+  e.color = ParseRgba(a, a.Next(), true);
+  e.within = Tolerance(a);
+  return e;
+}
+
 CommandBody ParseExpect(Args& a) {
-  constexpr std::array<std::string_view, 7> kWhat = {"scene", "host",   "no",  "pref",
-                                                     "log",   "active", "text"};
-  switch (a.Choose(kWhat, "scene, host, no, pref, log, active or text")) {
+  constexpr std::array<std::string_view, 14> kWhat = {"scene",  "host",  "no",    "pref", "log",
+                                                      "active", "text",  "audio", "app",  "saved",
+                                                      "loaded", "field", "pixel", "texel"};
+  switch (a.Choose(kWhat,
+                   "scene, host, no, pref, log, active, text, audio, app, saved, loaded, field, "
+                   "pixel or texel")) {
     case 0: {
       a.Need(1, "NAME");
       cmd::ExpectScene e{a.Word()};
@@ -474,7 +698,7 @@ CommandBody ParseExpect(Args& a) {
       a.Finish();
       return e;
     }
-    default: {
+    case 6: {
       a.Need(2, "OBJECT TEXT");
       cmd::ExpectText e;
       e.object = a.Word();
@@ -482,10 +706,43 @@ CommandBody ParseExpect(Args& a) {
       a.Finish();
       return e;
     }
+    case 7: {
+      a.Need(2, "WHAT CLIP [on OBJECT]");
+      cmd::ExpectAudio e;
+      e.what = a.Word();
+      e.clip = a.Word();
+      auto [on] = a.Clauses<1>({"on"}, {"OBJECT"});
+      if (on) e.object = on->text;
+      return e;
+    }
+    case 8: {
+      a.Need(1, "REQUEST [DETAIL]");
+      cmd::ExpectApp e;
+      e.request = a.Word();
+      if (!a.Done()) e.detail = a.Word();
+      a.Finish();
+      return e;
+    }
+    case 9:
+      a.Finish();
+      return cmd::ExpectSaved{};
+    case 10: {
+      a.Need(1, "SCENE");
+      cmd::ExpectLoaded e{a.Word()};
+      a.Finish();
+      return e;
+    }
+    case 11:
+      return ParseExpectField(a);
+    case 12:
+      return ParseExpectPixel(a);
+    default:
+      return ParseExpectTexel(a);
   }
 }
 
-enum class Phase { kSetup, kStart, kRun };
+// kEither: `clock`, whose form says which (a date: set-up; +N: run).
+enum class Phase { kSetup, kStart, kRun, kEither };
 
 struct CommandEntry {
   Phase phase;
@@ -498,16 +755,25 @@ const std::map<std::string, CommandEntry, std::less<>>& Commands() {
       {"frame", {Phase::kSetup, ParseFrame}},
       {"pref", {Phase::kSetup, ParsePref}},
       {"host", {Phase::kSetup, ParseHost}},
+      {"screen", {Phase::kSetup, ParseScreen}},
+      {"clock", {Phase::kEither, ParseClock}},
       {"start", {Phase::kStart, ParseNoArgs<cmd::Start>}},
       {"run", {Phase::kRun, ParseRun}},
       {"frames", {Phase::kRun, ParseFrames}},
       {"answer", {Phase::kRun, ParseAnswer}},
       {"call", {Phase::kRun, ParseCall}},
       {"send", {Phase::kRun, ParseSend}},
+      {"load", {Phase::kRun, ParseLoad}},
       {"tap", {Phase::kRun, ParseTap}},
       {"drag", {Phase::kRun, ParseDrag}},
+      {"hold", {Phase::kRun, ParseHold}},
+      {"press", {Phase::kRun, ParsePress}},
+      {"move", {Phase::kRun, ParseMove}},
+      {"release", {Phase::kRun, ParseRelease}},
       {"key", {Phase::kRun, ParseKey}},
       {"focus", {Phase::kRun, ParseFocus}},
+      {"pause", {Phase::kRun, ParsePause}},
+      {"kill", {Phase::kRun, ParseNoArgs<cmd::Kill>}},
       {"restart", {Phase::kRun, ParseNoArgs<cmd::Restart>}},
       {"screenshot", {Phase::kRun, ParseScreenshot}},
       {"expect", {Phase::kRun, ParseExpect}},
@@ -520,6 +786,10 @@ const std::map<std::string, CommandEntry, std::less<>>& Commands() {
 std::string QuoteAlways(std::string_view s) {
   std::string out = "\"";
   for (char c : s) {
+    if (c == '\n') {
+      out += "\\n";
+      continue;
+    }
     if (c == '"' || c == '\\') out += '\\';
     out += c;
   }
@@ -528,8 +798,40 @@ std::string QuoteAlways(std::string_view s) {
 
 // A word as it must be written to read back as the same plain string.
 std::string Word(std::string_view s) {
-  bool plain = !s.empty() && s.find_first_of(" \t\"#") == std::string_view::npos;
+  bool plain = !s.empty() && s.find_first_of(" \t\"#\n") == std::string_view::npos;
   return plain ? std::string(s) : QuoteAlways(s);
+}
+
+std::string ValueText(const cmd::Value& v) {
+  return v.quoted ? QuoteAlways(v.text) : v.text;
+}
+
+std::string ValuesSuffix(const std::vector<cmd::Value>& values) {
+  std::string out;
+  for (const cmd::Value& v : values) out += " " + ValueText(v);
+  return out;
+}
+
+// An object name that would read back as a point is quoted.
+std::string TargetText(const cmd::Target& t) {
+  if (const cmd::Point* p = std::get_if<cmd::Point>(&t))
+    return NumberText(p->x) + "," + NumberText(p->y);
+  const std::string& name = std::get<std::string>(t);
+  return ParsePoint(name) ? QuoteAlways(name) : Word(name);
+}
+
+std::string RgbaText(const cmd::Rgba& c) {
+  std::string s = std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
+  if (c.hasAlpha) s += "," + std::to_string(c.a);
+  return s;
+}
+
+std::string FingerText(int finger) {
+  return finger == 0 ? "" : " finger " + std::to_string(finger);
+}
+
+std::string TwoDigits(int v) {
+  return (v < 10 ? "0" : "") + std::to_string(v);
 }
 
 // A string argument must not read back as an int or a float.
@@ -573,13 +875,22 @@ std::variant<Scenario, ParseError> ParseScenario(std::string_view text,
       auto it = Commands().find(word);
       if (it == Commands().end()) Fail("unknown command " + Quoted(word));
       const CommandEntry& entry = it->second;
-      if (entry.phase == Phase::kSetup && started) Fail("set-up command after start");
-      if (entry.phase == Phase::kRun && !started) Fail("command before start");
-      if (entry.phase == Phase::kStart && started) Fail("'start' given twice");
+      Phase phase = entry.phase;
+      if (phase == Phase::kSetup && started) Fail("set-up command after start");
+      if (phase == Phase::kRun && !started) Fail("command before start");
+      if (phase == Phase::kStart && started) Fail("'start' given twice");
       Args args(tokens);
       Command command{lineNumber, entry.parse(args)};
-      if (entry.phase == Phase::kStart) started = true;
-      (entry.phase == Phase::kSetup ? scenario.setup : scenario.run).push_back(std::move(command));
+      if (phase == Phase::kEither) {
+        phase =
+            std::holds_alternative<cmd::ClockAdvance>(command.body) ? Phase::kRun : Phase::kSetup;
+        if (phase == Phase::kSetup && started)
+          Fail("'clock' with a date is a set-up command (after start: clock +N days or +SECONDS)");
+        if (phase == Phase::kRun && !started)
+          Fail("'clock +...' is a run command (before start: clock YYYY-MM-DD HH:MM:SS)");
+      }
+      if (phase == Phase::kStart) started = true;
+      (phase == Phase::kSetup ? scenario.setup : scenario.run).push_back(std::move(command));
     } catch (const LineError& e) {
       return ParseError{fileName, lineNumber, e.what()};
     }
@@ -622,25 +933,44 @@ std::string ToString(const Command& command) {
       if (c.object) s += " to " + Word(*c.object);
       return s;
     }
+    std::string operator()(const cmd::Screen& c) const {
+      return "screen " + std::to_string(c.width) + " " + std::to_string(c.height);
+    }
+    std::string operator()(const cmd::Clock& c) const {
+      return "clock " + std::to_string(c.year) + "-" + TwoDigits(c.month) + "-" + TwoDigits(c.day) +
+             " " + TwoDigits(c.hour) + ":" + TwoDigits(c.minute) + ":" + TwoDigits(c.second);
+    }
     std::string operator()(const cmd::Call& c) const {
-      return "call " + Word(c.className) + " " + Word(c.method) + ArgSuffix(c.arg);
+      return "call " + Word(c.className) + " " + Word(c.method) + ValuesSuffix(c.args);
     }
     std::string operator()(const cmd::Send& c) const {
-      return "send " + Word(c.object) + " " + Word(c.method) + ArgSuffix(c.arg);
+      return "send " + Word(c.object) + " " + Word(c.method) + ValuesSuffix(c.args);
     }
-    std::string operator()(const cmd::Tap& c) const { return "tap " + Word(c.object); }
+    std::string operator()(const cmd::Load& c) const { return "load " + Word(c.scene); }
+    std::string operator()(const cmd::ClockAdvance& c) const {
+      return "clock +" + NumberText(c.amount) + (c.days ? " days" : "");
+    }
+    std::string operator()(const cmd::Tap& c) const { return "tap " + TargetText(c.at); }
     std::string operator()(const cmd::Drag& c) const {
-      std::string s = "drag " + Word(c.object) + " to ";
-      if (const cmd::Point* p = std::get_if<cmd::Point>(&c.target)) {
-        s += NumberText(p->x) + "," + NumberText(p->y);
-      } else {
-        const std::string& name = std::get<std::string>(c.target);
-        s += ParsePoint(name) ? QuoteAlways(name) : Word(name);
-      }
+      std::string s = "drag " + TargetText(c.from) + " to " + TargetText(c.target);
       if (c.duration) s += " over " + NumberText(*c.duration);
+      if (c.hold) s += " hold " + NumberText(*c.hold);
       return s;
     }
+    std::string operator()(const cmd::Hold& c) const {
+      return "hold " + TargetText(c.at) + " for " + NumberText(c.seconds);
+    }
+    std::string operator()(const cmd::Press& c) const {
+      return "press " + TargetText(c.at) + FingerText(c.finger);
+    }
+    std::string operator()(const cmd::Move& c) const {
+      return "move " + TargetText(c.to) + FingerText(c.finger);
+    }
+    std::string operator()(const cmd::Release& c) const { return "release" + FingerText(c.finger); }
     std::string operator()(const cmd::KeyBack&) const { return "key back"; }
+    std::string operator()(const cmd::Key& c) const { return "key " + c.key; }
+    std::string operator()(const cmd::Pause& c) const { return c.on ? "pause on" : "pause off"; }
+    std::string operator()(const cmd::Kill&) const { return "kill"; }
     std::string operator()(const cmd::Focus& c) const {
       return c.gained ? "focus gained" : "focus lost";
     }
@@ -670,6 +1000,42 @@ std::string ToString(const Command& command) {
     }
     std::string operator()(const cmd::ExpectText& c) const {
       return "expect text " + Word(c.object) + " " + Word(c.text);
+    }
+    std::string operator()(const cmd::ExpectAudio& c) const {
+      std::string s = "expect audio " + Word(c.what) + " " + Word(c.clip);
+      if (c.object) s += " on " + Word(*c.object);
+      return s;
+    }
+    std::string operator()(const cmd::ExpectNoAudio& c) const {
+      return "expect no audio " + Word(c.what) + " " + Word(c.clip);
+    }
+    std::string operator()(const cmd::ExpectApp& c) const {
+      return "expect app " + Word(c.request) + (c.detail ? " " + Word(*c.detail) : "");
+    }
+    std::string operator()(const cmd::ExpectSaved&) const { return "expect saved"; }
+    std::string operator()(const cmd::ExpectLoaded& c) const {
+      return "expect loaded " + Word(c.scene);
+    }
+    std::string operator()(const cmd::ExpectField& c) const {
+      std::string s = "expect field ";
+      if (c.object) s += Word(*c.object) + " ";
+      s += Word(c.className) + " " + Word(c.field) + " ";
+      // An unquoted value `within` would read back as the start of the clause.
+      bool clash = c.value.text == "within" && !c.value.quoted;
+      s += clash ? QuoteAlways(c.value.text) : ValueText(c.value);
+      if (c.within) s += " within " + NumberText(*c.within);
+      return s;
+    }
+    std::string operator()(const cmd::ExpectPixel& c) const {
+      std::string s = "expect pixel " + TargetText(c.at) + " " + RgbaText(c.color);
+      if (c.within) s += " within " + std::to_string(c.within);
+      return s;
+    }
+    std::string operator()(const cmd::ExpectTexel& c) const {
+      std::string s = "expect texel " + Word(c.object) + " " + std::to_string(c.x) + "," +
+                      std::to_string(c.y) + " " + RgbaText(c.color);
+      if (c.within) s += " within " + std::to_string(c.within);
+      return s;
     }
 
     // "TYPE KEY VALUE"

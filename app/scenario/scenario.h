@@ -20,8 +20,8 @@ namespace gb::app {
 
 namespace cmd {
 
-// Argument of `call`, `send` and `expect host`: none, `12`, `float:0.5`, or any other word.
-// A quoted word is always a string. Same alternatives, same order, as the head of gb::MethodArg.
+// Argument of `expect host`: none, `12`, `float:0.5`, or any other word. A quoted word is always
+// a string. Same alternatives, same order, as the head of gb::MethodArg.
 using Arg = std::variant<std::monostate, int, float, std::string>;
 // Value of `pref int|float|string KEY VALUE`.
 using PrefValue = std::variant<int, float, std::string>;
@@ -31,8 +31,21 @@ struct Point {
   float y = 0;
   bool operator==(const Point&) const = default;
 };
-// Drag target: an object name/path, or an unquoted `X,Y` screen point.
+// Where a pointer acts: an object name/path, or an unquoted `X,Y` screen point.
 using Target = std::variant<std::string, Point>;
+// An argument of `call` and `send`, or the value of `expect field`, as written: the runner reads
+// it as what the method or field takes (12, 0.5, float:0.5, true, "text", @path, 1,2).
+struct Value {
+  std::string text;
+  bool quoted = false;
+  bool operator==(const Value&) const = default;
+};
+// A colour of `expect pixel|texel`, channels 0-255; `hasAlpha` false: alpha is not compared.
+struct Rgba {
+  int r = 0, g = 0, b = 0, a = 255;
+  bool hasAlpha = true;
+  bool operator==(const Rgba&) const = default;
+};
 
 // --- Set-up (before `start`) ---
 
@@ -65,6 +78,18 @@ struct HostAnswer {
   bool operator==(const HostAnswer&) const = default;
 };
 
+// screen W H  (the screen size in pixels)
+struct Screen {
+  int width = 0;
+  int height = 0;
+  bool operator==(const Screen&) const = default;
+};
+// clock YYYY-MM-DD HH:MM:SS  (the date and time the app reads at its start)
+struct Clock {
+  int year = 2026, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+  bool operator==(const Clock&) const = default;
+};
+
 // --- Run (after `start`) ---
 
 // start  (heads Scenario::run)
@@ -88,35 +113,84 @@ struct Answer {
   std::optional<std::string> object;
   bool operator==(const Answer&) const = default;
 };
-// call CLASS METHOD [ARG]
+// call CLASS METHOD [ARG...]
 struct Call {
   std::string className;
   std::string method;
-  Arg arg;
+  std::vector<Value> args;
   bool operator==(const Call&) const = default;
 };
-// send OBJECT METHOD [ARG]
+// send OBJECT METHOD [ARG...]
 struct Send {
   std::string object;
   std::string method;
-  Arg arg;
+  std::vector<Value> args;
   bool operator==(const Send&) const = default;
 };
-// tap OBJECT
+// load SCENE
+struct Load {
+  std::string scene;
+  bool operator==(const Load&) const = default;
+};
+// clock +N days | clock +S
+struct ClockAdvance {
+  double amount = 0;
+  bool days = false;
+  bool operator==(const ClockAdvance&) const = default;
+};
+// tap OBJECT|X,Y
 struct Tap {
-  std::string object;
+  Target at;
   bool operator==(const Tap&) const = default;
 };
-// drag OBJECT to TARGET [over SECONDS]
+// drag OBJECT|X,Y to OBJECT|X,Y [over SECONDS] [hold SECONDS]
 struct Drag {
-  std::string object;
+  Target from;
   Target target;
   std::optional<double> duration;
+  std::optional<double> hold;
   bool operator==(const Drag&) const = default;
+};
+// hold OBJECT|X,Y for SECONDS
+struct Hold {
+  Target at;
+  double seconds = 0;
+  bool operator==(const Hold&) const = default;
+};
+// press OBJECT|X,Y [finger N]  (queued; no frame runs)
+struct Press {
+  Target at;
+  int finger = 0;
+  bool operator==(const Press&) const = default;
+};
+// move X,Y [finger N]  (queued)
+struct Move {
+  Point to;
+  int finger = 0;
+  bool operator==(const Move&) const = default;
+};
+// release [finger N]  (queued)
+struct Release {
+  int finger = 0;
+  bool operator==(const Release&) const = default;
 };
 // key back
 struct KeyBack {
   bool operator==(const KeyBack&) const = default;
+};
+// key KEY  (a key name of the engine's input, e.g. Escape, Space, Return, Q)
+struct Key {
+  std::string key;
+  bool operator==(const Key&) const = default;
+};
+// pause on|off
+struct Pause {
+  bool on = false;
+  bool operator==(const Pause&) const = default;
+};
+// kill
+struct Kill {
+  bool operator==(const Kill&) const = default;
 };
 // focus lost | focus gained
 struct Focus {
@@ -185,15 +259,72 @@ struct ExpectText {
   std::string text;
   bool operator==(const ExpectText&) const = default;
 };
+// expect audio WHAT CLIP [on OBJECT]
+struct ExpectAudio {
+  std::string what;
+  std::string clip;
+  std::optional<std::string> object;
+  bool operator==(const ExpectAudio&) const = default;
+};
+// expect no audio WHAT CLIP
+struct ExpectNoAudio {
+  std::string what;
+  std::string clip;
+  bool operator==(const ExpectNoAudio&) const = default;
+};
+// expect app REQUEST [DETAIL]
+struct ExpectApp {
+  std::string request;
+  std::optional<std::string> detail;
+  bool operator==(const ExpectApp&) const = default;
+};
+// expect saved
+struct ExpectSaved {
+  bool operator==(const ExpectSaved&) const = default;
+};
+// expect loaded SCENE
+struct ExpectLoaded {
+  std::string scene;
+  bool operator==(const ExpectLoaded&) const = default;
+};
+// expect field [OBJECT] CLASS FIELD VALUE [within E]
+struct ExpectField {
+  std::optional<std::string> object;
+  std::string className;
+  std::string field;
+  Value value;
+  std::optional<double> within;
+  bool operator==(const ExpectField&) const = default;
+};
+// expect pixel X,Y R,G,B[,A] [within N]
+struct ExpectPixel {
+  Point at;
+  Rgba color;
+  int within = 0;
+  bool operator==(const ExpectPixel&) const = default;
+};
+// expect texel OBJECT X,Y R,G,B,A [within N]
+struct ExpectTexel {
+  std::string object;
+  int x = 0;
+  int y = 0;
+  Rgba color;
+  int within = 0;
+  bool operator==(const ExpectTexel&) const = default;
+};
 
 }  // namespace cmd
 
 using CommandBody =
-    std::variant<cmd::Seed, cmd::Frame, cmd::Pref, cmd::HostAnswer, cmd::Start, cmd::Run,
-                 cmd::Frames, cmd::Answer, cmd::Call, cmd::Send, cmd::Tap, cmd::Drag, cmd::KeyBack,
-                 cmd::Focus, cmd::Restart, cmd::Screenshot, cmd::ExpectScene, cmd::ExpectHost,
+    std::variant<cmd::Seed, cmd::Frame, cmd::Pref, cmd::HostAnswer, cmd::Screen, cmd::Clock,
+                 cmd::Start, cmd::Run, cmd::Frames, cmd::Answer, cmd::Call, cmd::Send, cmd::Load,
+                 cmd::ClockAdvance, cmd::Tap, cmd::Drag, cmd::Hold, cmd::Press, cmd::Move,
+                 cmd::Release, cmd::KeyBack, cmd::Key, cmd::Focus, cmd::Pause, cmd::Kill,
+                 cmd::Restart, cmd::Screenshot, cmd::ExpectScene, cmd::ExpectHost,
                  cmd::ExpectNoHost, cmd::ExpectPref, cmd::ExpectNoPref, cmd::ExpectLog,
-                 cmd::ExpectNoLog, cmd::ExpectActive, cmd::ExpectText>;
+                 cmd::ExpectNoLog, cmd::ExpectActive, cmd::ExpectText, cmd::ExpectAudio,
+                 cmd::ExpectNoAudio, cmd::ExpectApp, cmd::ExpectSaved, cmd::ExpectLoaded,
+                 cmd::ExpectField, cmd::ExpectPixel, cmd::ExpectTexel>;
 
 struct Command {
   int line = 0;  // 1-based line in the file
@@ -203,7 +334,7 @@ struct Command {
 
 struct Scenario {
   std::string file;
-  std::vector<Command> setup;  // seed, frame, pref, host answer
+  std::vector<Command> setup;  // seed, frame, pref, host answer, screen, clock
   std::vector<Command> run;    // starts with Start when the file has one; empty otherwise
 };
 

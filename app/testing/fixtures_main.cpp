@@ -11,6 +11,7 @@
 int main(int argc, char** argv) {
   gb::SceneRegistry scenes;
   gb::app::RegisterGameScenes(scenes);
+  scenes.SetGame("chinese_food (test fixture)");
   wok::testing::RegisterFixtureScenes(scenes);
   std::vector<std::string> args(argv + 1, argv + argc);
   return gb::app::Program(std::cout, std::cerr, &scenes).Main(args);

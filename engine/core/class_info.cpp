@@ -41,6 +41,36 @@ std::vector<std::string> ClassInfo::MethodNames() const {
   return names;
 }
 
+std::string MethodInfo::Signature() const {
+  if (params.empty()) return ArgKindName(ArgKind::None);
+  std::string out;
+  for (ArgKind k : params) out += (out.empty() ? "" : ", ") + std::string(ArgKindName(k));
+  return out;
+}
+
+const FieldInfo* ClassInfo::FindField(std::string_view name) const {
+  for (const ClassInfo* c = this; c; c = c->base_)
+    for (const FieldInfo& f : c->fields_)
+      if (f.name == name) return &f;
+  return nullptr;
+}
+
+void ClassInfo::AddField(FieldInfo f) {
+  for (FieldInfo& existing : fields_)
+    if (existing.name == f.name) {
+      existing = std::move(f);
+      return;
+    }
+  fields_.push_back(std::move(f));
+}
+
+std::vector<std::string> ClassInfo::FieldNames() const {
+  std::vector<std::string> names;
+  for (const ClassInfo* c = this; c; c = c->base_)
+    for (const FieldInfo& f : c->fields_) names.push_back(f.name);
+  return names;
+}
+
 namespace {
 std::multimap<std::string, const ClassInfo*, std::less<>>& registry() {
   static std::multimap<std::string, const ClassInfo*, std::less<>> r;

@@ -4,10 +4,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "engine/core/field_info.h"
 #include "engine/core/method_arg.h"
 #include "engine/core/sequence.h"
 
@@ -20,11 +23,18 @@ class SceneObject;
 // events, button bindings and host answers reach.
 struct MethodInfo {
   std::string name;
-  ArgKind arg = ArgKind::None;
+  ArgKind arg = ArgKind::None;  // the parameter of a method with at most one
+  std::vector<ArgKind> params;  // every parameter, in order
   bool isSequence = false;
-  // Plain methods: call it. Sequences: build the coroutine (the caller starts it).
+  // Plain methods of at most one parameter: call it. Sequences: build the coroutine (the caller
+  // starts it).
   std::function<void(Component&, const MethodArg&)> invoke;
   std::function<Sequence(Component&, const MethodArg&)> makeSequence;
+  // Methods of several parameters: call it with exactly `params.size()` converted arguments.
+  std::function<void(Component&, const MethodArgs&)> invokeArgs;
+
+  // What it takes: "nothing", "int", "int, float, string".
+  std::string Signature() const;
 };
 
 class ClassInfo {
@@ -43,15 +53,24 @@ class ClassInfo {
   void AddMethod(MethodInfo m);
   std::vector<std::string> MethodNames() const;
 
+  // Registered values, own first, then the base classes'.
+  const FieldInfo* FindField(std::string_view name) const;
+  void AddField(FieldInfo f);
+  std::vector<std::string> FieldNames() const;  // own and the bases'
+  // A table of class-wide values only (GB_DEFINE_STATICS): no components of it exist.
+  bool staticsOnly = false;
+
  private:
   std::string name_;
   const ClassInfo* base_;
   std::vector<MethodInfo> methods_;
   std::unordered_map<std::string, std::size_t> index_;
+  std::vector<FieldInfo> fields_;
 };
 
-// The component classes met so far, by name (for tools such as the scenario runner). A class
-// joins on first use: when its info is first asked for, which making one of its components does.
+// The component classes by name (for tools such as the scenario runner). A class joins when the
+// program starts (every class defined with GB_DEFINE_CLASS or GB_DEFINE_STATICS in a linked
+// object file), or at the latest when its info is first asked for.
 class ClassRegistry {
  public:
   static void Register(const ClassInfo& info);
@@ -77,6 +96,11 @@ decltype(auto) ArgValue(const MethodArg& a) {
   if constexpr (std::is_same_v<D, SceneObject*>) return std::get<Ref<SceneObject>>(a).get();
   else return std::get<D>(a);
 }
+constexpr std::size_t kMaxMethodParams = 4;
+template <class... A>
+std::vector<ArgKind> ArgKindsOf() {
+  return {ArgKindOf<A>()...};
+}
 }  // namespace detail
 
 // Fills a class's method table: `m.Method("CallVideo", &Service_wok::CallVideo);`
@@ -84,6 +108,8 @@ template <class T>
 class ClassBuilder {
  public:
   explicit ClassBuilder(ClassInfo& info) : info_(info) {}
+
+  using Class = T;
 
   template <class R>
   void Method(std::string name, R (T::*fn)()) {
@@ -102,6 +128,7 @@ class ClassBuilder {
     MethodInfo m;
     m.name = std::move(name);
     m.arg = detail::ArgKindOf<A>();
+    m.params = {m.arg};
     if constexpr (std::is_same_v<R, Sequence>) {
       static_assert(!std::is_reference_v<A>, "sequence parameters are taken by value");
       m.isSequence = true;
@@ -128,8 +155,64 @@ class ClassBuilder {
     MethodInfo m;
     m.name = std::move(name);
     m.arg = detail::ArgKindOf<A>();
+    m.params = {m.arg};
     m.invoke = [fn](Component&, const MethodArg& a) { fn(detail::ArgValue<A>(a)); };
     info_.AddMethod(std::move(m));
+  }
+  // Several parameters (up to four) of the kinds above; sequences take at most one.
+  template <class R, class A1, class A2, class... A>
+  void Method(std::string name, R (T::*fn)(A1, A2, A...)) {
+    static_assert(!std::is_same_v<R, Sequence>, "sequences take at most one parameter");
+    static_assert(sizeof...(A) + 2 <= detail::kMaxMethodParams, "at most four parameters");
+    MethodInfo m;
+    m.name = std::move(name);
+    m.params = detail::ArgKindsOf<A1, A2, A...>();
+    m.invokeArgs = [fn](Component& c, const MethodArgs& args) {
+      using Params = std::tuple<A1, A2, A...>;
+      [&]<std::size_t... I>(std::index_sequence<I...>) {
+        (static_cast<T&>(c).*fn)(detail::ArgValue<std::tuple_element_t<I, Params>>(args[I])...);
+      }
+      (std::index_sequence_for<A1, A2, A...>{});
+    };
+    info_.AddMethod(std::move(m));
+  }
+  template <class R, class A1, class A2, class... A>
+  void Method(std::string name, R (*fn)(A1, A2, A...)) {
+    static_assert(sizeof...(A) + 2 <= detail::kMaxMethodParams, "at most four parameters");
+    MethodInfo m;
+    m.name = std::move(name);
+    m.params = detail::ArgKindsOf<A1, A2, A...>();
+    m.invokeArgs = [fn](Component&, const MethodArgs& args) {
+      using Params = std::tuple<A1, A2, A...>;
+      [&]<std::size_t... I>(std::index_sequence<I...>) {
+        fn(detail::ArgValue<std::tuple_element_t<I, Params>>(args[I])...);
+      }
+      (std::index_sequence_for<A1, A2, A...>{});
+    };
+    info_.AddMethod(std::move(m));
+  }
+
+  // A registered value, by its own name (use GB_FIELD(name)): a data member, a class-wide
+  // member (plain, Static<> or property-like), read as its FieldKind.
+  template <class V, class U>
+  void Field(std::string name, V U::*member) {
+    static_assert(std::is_base_of_v<U, T>, "a member of this class or a base");
+    FieldInfo f;
+    f.name = std::move(name);
+    f.kind = detail::FieldKindOf<V>();
+    f.read = [member](const Component* c) {
+      return detail::ReadField(static_cast<const T*>(c)->*member);
+    };
+    info_.AddField(std::move(f));
+  }
+  template <class V>
+  void Field(std::string name, V* classWide) {
+    FieldInfo f;
+    f.name = std::move(name);
+    f.kind = detail::FieldKindOf<V>();
+    f.isStatic = true;
+    f.read = [classWide](const Component*) { return detail::ReadField(*classWide); };
+    info_.AddField(std::move(f));
   }
 
  private:
@@ -153,16 +236,39 @@ class ClassBuilder {
 
 // In the .cpp, inside the class's namespace, followed by the method table body:
 //   GB_DEFINE_CLASS(Service_wok) { m.Method("CallVideo", &Service_wok::CallVideo); }
-#define GB_DEFINE_CLASS(Type)                                      \
-  static void gb_methods_##Type(::gb::ClassBuilder<Type>& m);      \
-  const ::gb::ClassInfo& Type::StaticClass() {                     \
-    static ::gb::ClassInfo* info = [] {                            \
-      auto* i = new ::gb::ClassInfo(#Type, &Super::StaticClass()); \
-      ::gb::ClassBuilder<Type> b(*i);                              \
-      gb_methods_##Type(b);                                        \
-      ::gb::ClassRegistry::Register(*i);                           \
-      return i;                                                    \
-    }();                                                           \
-    return *info;                                                  \
-  }                                                                \
+// The table lists the named methods and the registered values, one line each:
+//   GB_DEFINE_CLASS(GameTimer) {
+//     m.Method("StartTimer", &GameTimer::StartTimer);
+//     GB_FIELD(TimeLeft);
+//   }
+#define GB_DEFINE_CLASS(Type)                                                            \
+  static void gb_methods_##Type(::gb::ClassBuilder<Type>& m);                            \
+  const ::gb::ClassInfo& Type::StaticClass() {                                           \
+    static ::gb::ClassInfo* info = [] {                                                  \
+      auto* i = new ::gb::ClassInfo(#Type, &Super::StaticClass());                       \
+      ::gb::ClassBuilder<Type> b(*i);                                                    \
+      gb_methods_##Type(b);                                                              \
+      ::gb::ClassRegistry::Register(*i);                                                 \
+      return i;                                                                          \
+    }();                                                                                 \
+    return *info;                                                                        \
+  }                                                                                      \
+  [[maybe_unused]] static const bool gb_registered_##Type = (Type::StaticClass(), true); \
   static void gb_methods_##Type([[maybe_unused]] ::gb::ClassBuilder<Type>& m)
+
+// For a class that is no component but holds class-wide values (e.g. GameData), in its .cpp
+// inside its namespace: `GB_DEFINE_STATICS(GameData) { GB_FIELD(miniGame); }`.
+#define GB_DEFINE_STATICS(Type)                                              \
+  static void gb_statics_##Type(::gb::ClassBuilder<Type>& m);                \
+  [[maybe_unused]] static const ::gb::ClassInfo* gb_registered_##Type = [] { \
+    auto* i = new ::gb::ClassInfo(#Type, nullptr);                           \
+    i->staticsOnly = true;                                                   \
+    ::gb::ClassBuilder<Type> b(*i);                                          \
+    gb_statics_##Type(b);                                                    \
+    ::gb::ClassRegistry::Register(*i);                                       \
+    return i;                                                                \
+  }();                                                                       \
+  static void gb_statics_##Type([[maybe_unused]] ::gb::ClassBuilder<Type>& m)
+
+// One registered value in a GB_DEFINE_CLASS / GB_DEFINE_STATICS table, under its own name.
+#define GB_FIELD(name) m.Field(#name, &std::remove_reference_t<decltype(m)>::Class::name)

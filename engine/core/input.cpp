@@ -1,6 +1,7 @@
 #include "engine/core/input.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/internal/engine.h"
 
@@ -12,6 +13,35 @@ void InputState::PointerUp(Vector2 p, int id) { queue_.push_back({Kind::Up, id, 
 void InputState::KeyDown(KeyCode k) { queue_.push_back({Kind::KeyDown, 0, {}, k, false}); }
 void InputState::KeyUp(KeyCode k) { queue_.push_back({Kind::KeyUp, 0, {}, k, false}); }
 void InputState::Focus(bool f) { queue_.push_back({Kind::Focus, 0, {}, KeyCode::None, f}); }
+
+namespace {
+constexpr const char* kKeyNames[] = {
+    "None", "Escape", "Space", "Return", "Backspace", "Mouse0", "A", "B", "C", "D", "E",
+    "F",    "G",      "H",     "I",      "J",         "K",      "L", "M", "N", "O", "P",
+    "Q",    "R",      "S",     "T",      "U",         "V",      "W", "X", "Y", "Z"};
+bool SameLetters(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
+}  // namespace
+
+std::optional<KeyCode> KeyCodeFromName(std::string_view name) {
+  // None and the mouse button are no keys a player presses.
+  for (int i = static_cast<int>(KeyCode::Escape); i < static_cast<int>(std::size(kKeyNames)); ++i) {
+    if (i == static_cast<int>(KeyCode::Mouse0)) continue;
+    if (SameLetters(name, kKeyNames[i])) return static_cast<KeyCode>(i);
+  }
+  return std::nullopt;
+}
+
+const char* KeyCodeName(KeyCode key) {
+  auto i = static_cast<std::size_t>(key);
+  return i < std::size(kKeyNames) ? kKeyNames[i] : "?";
+}
 
 InputState::Pointer* InputState::FindPointer(int id) {
   for (auto& p : pointers_)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <deque>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/vector2.h"
@@ -8,7 +10,43 @@
 
 namespace gb {
 
-enum class KeyCode { None, Escape, Space, Return, Backspace, Mouse0 };
+enum class KeyCode {
+  None,
+  Escape,
+  Space,
+  Return,
+  Backspace,
+  Mouse0,
+  A,
+  B,
+  C,
+  D,
+  E,
+  F,
+  G,
+  H,
+  I,
+  J,
+  K,
+  L,
+  M,
+  N,
+  O,
+  P,
+  Q,
+  R,
+  S,
+  T,
+  U,
+  V,
+  W,
+  X,
+  Y,
+  Z,
+};
+// "Escape", "Space", "Return", "Backspace", "A" ... "Z" (any case); null for another name.
+std::optional<KeyCode> KeyCodeFromName(std::string_view name);
+const char* KeyCodeName(KeyCode key);
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "engine/core/ref.h"
 
@@ -12,6 +13,8 @@ class SceneObject;
 // The one argument a named method can take: nothing, an int, a float, a string, a bool or a
 // scene object.
 using MethodArg = std::variant<std::monostate, int, float, std::string, bool, Ref<SceneObject>>;
+// The arguments of a named method of several parameters.
+using MethodArgs = std::vector<MethodArg>;
 
 enum class ArgKind { None, Int, Float, String, Bool, Object };
 

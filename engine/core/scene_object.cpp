@@ -207,6 +207,11 @@ Component* SceneObject::GetComponentAt(int index) const {
 }
 
 bool SceneObject::DeliverMessage(std::string_view method, const MethodArg& arg) {
+  return DeliverMessage(method, nullptr, arg);
+}
+
+bool SceneObject::DeliverMessage(std::string_view method, const MethodArgs* args,
+                                 const MethodArg& arg) {
   if (!activeInHierarchy_) return false;
   Engine& e = E();
   bool received = false;
@@ -218,7 +223,10 @@ bool SceneObject::DeliverMessage(std::string_view method, const MethodArg& arg) 
     Component* c = r.get();
     if (!c || c->destroyed_) continue;
     received = true;
-    e.InvokeMethod(*c, method, arg);
+    if (args)
+      e.InvokeWithArgs(*c, method, *args);
+    else
+      e.InvokeMethod(*c, method, arg);
   }
   return received;
 }
@@ -235,6 +243,11 @@ bool Reported(bool received, SendMessageOptions options, const char* kind,
 
 bool SceneObject::SendMessage(std::string_view method, const MethodArg& arg, SendMessageOptions options) {
   return Reported(DeliverMessage(method, arg), options, "SendMessage", method, name_);
+}
+
+bool SceneObject::SendMessageArgs(std::string_view method, const MethodArgs& args,
+                                  SendMessageOptions options) {
+  return Reported(DeliverMessage(method, &args, {}), options, "SendMessage", method, name_);
 }
 
 bool SceneObject::SendMessageUpwards(std::string_view method, const MethodArg& arg,

@@ -114,6 +114,9 @@ class SceneObject final : public Object {
   bool SendMessage(std::string_view method, SendMessageOptions options) {
     return SendMessage(method, MethodArg{}, options);
   }
+  // The same for a method of several parameters (each receiver converts them as it takes them).
+  bool SendMessageArgs(std::string_view method, const MethodArgs& args,
+                       SendMessageOptions options = SendMessageOptions::RequireReceiver);
   // This object, then each parent.
   bool SendMessageUpwards(std::string_view method, const MethodArg& arg = {},
                           SendMessageOptions options = SendMessageOptions::RequireReceiver);
@@ -130,6 +133,7 @@ class SceneObject final : public Object {
   static bool IsLive(const Component* c);
   void Attach(std::unique_ptr<Component> c);
   bool DeliverMessage(std::string_view method, const MethodArg& arg);
+  bool DeliverMessage(std::string_view method, const MethodArgs* args, const MethodArg& arg);
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;

@@ -17,7 +17,7 @@ bool SceneRegistry::Register(std::string name, int buildIndex, Builder build) {
     return false;
   }
   byName_[name] = buildIndex;
-  byIndex_[buildIndex] = Entry{std::move(name), buildIndex, std::move(build)};
+  byIndex_[buildIndex] = Entry{std::move(name), buildIndex, std::move(build), game_};
   return true;
 }
 

@@ -18,10 +18,13 @@ class SceneRegistry {
     std::string name;
     int buildIndex;
     Builder build;
+    std::string game;  // whose scene it is (SetGame before the registrations)
   };
 
   // Returns false (and registers nothing) when the name or the index is already taken.
   bool Register(std::string name, int buildIndex, Builder build);
+  // The game that the following registrations belong to (e.g. "launcher"), for listings.
+  void SetGame(std::string game) { game_ = std::move(game); }
   const Entry* Find(std::string_view name) const;
   const Entry* Find(int buildIndex) const;
   int count() const { return static_cast<int>(byIndex_.size()); }
@@ -33,6 +36,7 @@ class SceneRegistry {
   std::map<int, Entry> byIndex_;
   std::map<std::string, int, std::less<>> byName_;
   std::vector<std::string> problems_;
+  std::string game_;
 };
 
 }  // namespace gb

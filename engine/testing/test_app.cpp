@@ -76,6 +76,9 @@ void TestApp::Restart() {
   Start();
 }
 
-void TestApp::Kill() { Create(); }
+void TestApp::Kill() {
+  engine_->Kill();
+  Create();
+}
 
 }  // namespace gb::testing

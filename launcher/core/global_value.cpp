@@ -1,8 +1,6 @@
 #include "launcher/core/global_value.h"
 
-#include <ctime>
-#include <iomanip>
-#include <sstream>
+#include <optional>
 
 #include "launcher/core/player_prefs_extend.h"
 
@@ -95,39 +93,31 @@ void GlobalValue::SetTheRecordNumberSlot(int slot, int value) {
   PlayerPrefsExtend::SetIntArray("TheRecordNumber", TheRecordNumber.get());
 }
 
-std::string GlobalValue::DateText(Clock::time_point t) {
-  std::time_t tt = Clock::to_time_t(t);
-  std::tm local{};
-  localtime_r(&tt, &local);
-  std::ostringstream out;
-  out << std::put_time(&local, "%Y/%m/%d %H:%M:%S");
-  return out.str();
+namespace {
+constexpr const char* kDateFormat = "yyyy/MM/dd HH:mm:ss";
+}  // namespace
+
+std::string GlobalValue::DateText(DateTime t) {
+  return t.ToString(kDateFormat);
 }
 
-bool GlobalValue::ParseDate(const std::string& text, Clock::time_point& out) {
-  std::tm local{};
-  std::istringstream in(text);
-  in >> std::get_time(&local, "%Y/%m/%d %H:%M:%S");
-  if (in.fail()) return false;
-  in >> std::ws;
-  if (!in.eof()) return false;
-  local.tm_isdst = -1;
-  std::time_t tt = std::mktime(&local);
-  if (tt == static_cast<std::time_t>(-1)) return false;
-  out = Clock::from_time_t(tt);
+bool GlobalValue::ParseDate(const std::string& text, DateTime& out) {
+  std::optional<DateTime> parsed = DateTime::Parse(text, kDateFormat);
+  if (!parsed) return false;
+  out = *parsed;
   return true;
 }
 
 namespace {
-void ReadTime(const std::string& key, Static<GlobalValue::Clock::time_point>& value,
-              const std::string& readText, void (*refresh)()) {
+void ReadTime(const std::string& key, Static<DateTime>& value, const std::string& readText,
+              void (*refresh)()) {
   std::string text = PlayerPrefs::GetString(key, "");
   if (text.empty()) {
-    value = GlobalValue::Clock::now() - std::chrono::hours(24);
+    value = DateTime::Now().AddDays(-1);
     refresh();
     return;
   }
-  GlobalValue::Clock::time_point parsed;
+  DateTime parsed;
   if (!GlobalValue::ParseDate(text, parsed)) {
     Debug::Log("bug");
     return;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -96,17 +95,16 @@ class GlobalValue : public gb::Component {
   // Sets one slot and stores the whole row (loading it first when no holder did).
   static void SetTheRecordNumberSlot(int slot, int value);
 
-  using Clock = std::chrono::system_clock;
-  static inline gb::Static<Clock::time_point> LastChoujiangTime;
-  static inline gb::Static<Clock::time_point> LastAutoOpenChoujiangTime;
+  static inline gb::Static<gb::DateTime> LastChoujiangTime;
+  static inline gb::Static<gb::DateTime> LastAutoOpenChoujiangTime;
   static void ReadLastChoujiangTime();
   static void RefreshLastChoujiangTime();
   static void ReadLastAutoOpenChoujiangTime();
   static void RefreshLastAutoOpenChoujiangTime();
 
   // Local date text "yyyy/MM/dd HH:mm:ss" and its parse (false when the text is no such date).
-  static std::string DateText(Clock::time_point t);
-  static bool ParseDate(const std::string& text, Clock::time_point& out);
+  static std::string DateText(gb::DateTime t);
+  static bool ParseDate(const std::string& text, gb::DateTime& out);
 };
 
 }  // namespace launcher

@@ -148,7 +148,7 @@ TEST_F(GlobalValueTest, DrawTimesReadBackWhatWasStored) {
   EXPECT_TRUE(app->Logged("读取上次抽奖时间：2024/03/14 17:06:07"));
 
   PlayerPrefs::SetString("LastAutoOpenChoujiangTime", "not a date");
-  GlobalValue::Clock::time_point before = GlobalValue::LastAutoOpenChoujiangTime.get();
+  gb::DateTime before = GlobalValue::LastAutoOpenChoujiangTime.get();
   GlobalValue::ReadLastAutoOpenChoujiangTime();
   EXPECT_TRUE(app->Logged("bug"));
   EXPECT_EQ(GlobalValue::LastAutoOpenChoujiangTime.get(), before);
@@ -161,7 +161,9 @@ TEST_F(GlobalValueTest, DrawTimesReadBackWhatWasStored) {
 TEST_F(GlobalValueTest, AnAbsentDrawTimeIsSetAndStored) {
   GlobalValue::ReadLastChoujiangTime();
   std::string stored = PlayerPrefs::GetString("LastChoujiangTime");
-  GlobalValue::Clock::time_point parsed;
+  // A day before the app's clock (2026-01-01 00:00:00 in tests).
+  EXPECT_EQ(stored, "2025/12/31 00:00:00");
+  gb::DateTime parsed;
   ASSERT_TRUE(GlobalValue::ParseDate(stored, parsed)) << stored;
   EXPECT_EQ(stored, GlobalValue::DateText(GlobalValue::LastChoujiangTime.get()));
   EXPECT_TRUE(app->Logged("保存抽奖时间：" + stored));

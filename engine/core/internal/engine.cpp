@@ -36,6 +36,10 @@ Engine::Engine(EngineConfig config)
       screenHeight_(config_.screenHeight) {
   current_ = this;
   host_.SetConnection(config_.host);
+  if (config_.machineClock)
+    clock_.SetMachine();
+  else
+    clock_.SetFixed(config_.clockStart);
   sequences_.SetErrorSink(&SequenceError, this);
   modules_ = MakeEngineModules();
   if (config_.adjustModules) config_.adjustModules(modules_);
@@ -113,6 +117,28 @@ void Engine::Quit() {
   delayed_.Clear();
   EmptyGraveyard();
   running_ = false;
+}
+
+void Engine::Kill() {
+  if (!running_) return;
+  current_ = this;
+  // Nothing of the app runs any more: no callback, no save. The objects go with the engine.
+  running_ = false;
+  sequences_.StopAll();
+  delayed_.Clear();
+}
+
+void Engine::SetApplicationPause(bool paused) {
+  if (!running_) return;
+  current_ = this;
+  std::size_t n = live_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = live_[i];
+    if (c && c->awakened_ && c->object_->activeInHierarchy_)
+      Guard(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
+  }
+  // What the pause handlers wrote is on disk before the app may be ended in the background.
+  if (paused) prefs_->Save();
 }
 
 }  // namespace gb

@@ -9,6 +9,7 @@
 
 #include "engine/core/async_operation.h"
 #include "engine/core/component.h"
+#include "engine/core/date_time.h"
 #include "engine/core/debug_log.h"
 #include "engine/core/event.h"
 #include "engine/core/input.h"
@@ -27,6 +28,8 @@
 
 namespace gb {
 
+class Texture;
+
 struct EngineConfig {
   std::string dataDir;  // holds the preferences file; "" keeps the store in memory only
   uint64_t seed = 1;
@@ -35,6 +38,10 @@ struct EngineConfig {
   std::string appIdentifier = "com.gamebox.app";
   int screenWidth = 1080;
   int screenHeight = 1920;
+  // DateTime::Now(): fixed, from `clockStart` on with the app's unscaled time, unless
+  // `machineClock` (the machine's local time, for the live front ends).
+  DateTime clockStart = AppClock::DefaultStart();
+  bool machineClock = false;
   // Tests may change the module list (e.g. put a module of their own in front).
   std::function<void(std::vector<std::unique_ptr<EngineModule>>&)> adjustModules;
 };
@@ -58,6 +65,11 @@ class Engine {
   void Frame(float dt);
   // Quit: OnApplicationQuit, store saved, every object destroyed.
   void Quit();
+  // The process dies: no callback runs and nothing is saved; the engine stops running.
+  void Kill();
+  // The application pause (the app goes to the background and back): OnApplicationPause to
+  // every awake component of an active object, at once; pausing then saves the store.
+  void SetApplicationPause(bool paused);
   bool running() const { return running_; }
   bool quitRequested() const { return quitRequested_; }
   void RequestQuit() { quitRequested_ = true; }
@@ -69,6 +81,7 @@ class Engine {
   Trace& trace() { return trace_; }
   PreferenceStore& prefs() { return *prefs_; }
   HostBridge& host() { return host_; }
+  AppClock& appClock() { return clock_; }
   InputState& input() { return input_; }
   SequenceScheduler& sequences() { return sequences_; }
   DelayedCalls& delayedCalls() { return delayed_; }
@@ -141,6 +154,12 @@ class Engine {
   // Calls a named method of a component (conversion of the argument, errors logged).
   // Returns false when the class has no such method or the argument does not fit.
   bool InvokeMethod(Component& target, std::string_view method, const MethodArg& arg);
+  // The same with a list of arguments, which must match the method's parameters in number
+  // (a method of at most one parameter also takes the one-argument form above).
+  bool InvokeWithArgs(Component& target, std::string_view method, const MethodArgs& args);
+  // The uploaded texture the object shows, when a module can tell (a raw image's texture, a
+  // renderer's main texture); null otherwise.
+  const Texture* ShownTexture(SceneObject& object) const;
   // Runs a component callback, turning an error raised inside it into a log line.
   template <class F>
   void Guard(Component* c, const char* what, F&& f) {
@@ -207,6 +226,7 @@ class Engine {
   Trace trace_;
   std::unique_ptr<PreferenceStore> prefs_;
   HostBridge host_;
+  AppClock clock_;
   InputState input_;
   SequenceScheduler sequences_;
   DelayedCalls delayed_;

@@ -73,6 +73,7 @@ bool Engine::ScreenPointOf(SceneObject& object, Vector2& out) const {
 bool Engine::InvokeMethod(Component& target, std::string_view method, const MethodArg& arg) {
   const MethodInfo* m = target.GetClass().FindMethod(method);
   if (!m) return false;
+  if (m->invokeArgs) return InvokeWithArgs(target, method, MethodArgs{arg});
   MethodArg converted;
   if (!ConvertArg(arg, m->arg, converted)) {
     Log(LogLevel::Error, "Method " + target.GetClass().name() + "." + std::string(method) +
@@ -85,6 +86,34 @@ bool Engine::InvokeMethod(Component& target, std::string_view method, const Meth
   }
   Guard(&target, m->name.c_str(), [&] { m->invoke(target, converted); });
   return true;
+}
+
+bool Engine::InvokeWithArgs(Component& target, std::string_view method, const MethodArgs& args) {
+  const MethodInfo* m = target.GetClass().FindMethod(method);
+  if (!m) return false;
+  if (!m->invokeArgs && args.size() <= 1)
+    return InvokeMethod(target, method, args.empty() ? MethodArg{} : args[0]);
+  auto fail = [&] {
+    std::string given;
+    for (const MethodArg& a : args)
+      given += (given.empty() ? "" : ", ") + std::string(ArgKindName(KindOf(a)));
+    Log(LogLevel::Error, "Method " + target.GetClass().name() + "." + std::string(method) +
+                             " takes " + m->Signature() + ", not " +
+                             (given.empty() ? std::string("nothing") : given));
+    return false;
+  };
+  if (!m->invokeArgs || args.size() != m->params.size()) return fail();
+  MethodArgs converted(args.size());
+  for (std::size_t i = 0; i < args.size(); ++i)
+    if (!ConvertArg(args[i], m->params[i], converted[i])) return fail();
+  Guard(&target, m->name.c_str(), [&] { m->invokeArgs(target, converted); });
+  return true;
+}
+
+const Texture* Engine::ShownTexture(SceneObject& object) const {
+  for (auto& m : modules_)
+    if (const Texture* t = m->ShownTexture(object)) return t;
+  return nullptr;
 }
 
 }  // namespace gb

@@ -8,6 +8,7 @@
 namespace gb {
 
 class SceneObject;
+class Texture;
 
 // An engine service that takes part in the frame (physics, UI events, animation, audio, ...).
 // Every engine makes one of each, in the order of MakeEngineModules (engine_modules.h).
@@ -22,6 +23,8 @@ class EngineModule {
   virtual void OnSceneLoaded() {}
   // Where a tap on the object lands, in screen pixels, when this module can tell.
   virtual bool ScreenPointOf(SceneObject& /*object*/, Vector2& /*out*/) { return false; }
+  // The uploaded texture the object shows, when this module can tell.
+  virtual const Texture* ShownTexture(SceneObject& /*object*/) { return nullptr; }
 };
 
 }  // namespace gb

@@ -31,16 +31,28 @@ void Gestures::Tap(Vector2 at, int pointerId) {
   Up(at, pointerId);
 }
 
-void Gestures::Drag(Vector2 from, Vector2 to, long long moves, int pointerId) {
+void Gestures::Drag(Vector2 from, Vector2 to, long long moves, int pointerId,
+                    long long holdFrames) {
   Down(from, pointerId);
   MoveAlong(from, to, moves, pointerId);
+  Still(holdFrames - 1);
   Up(to, pointerId);
 }
 
-void Gestures::Back() {
-  input_.KeyDown(KeyCode::Escape);
+void Gestures::Hold(Vector2 at, long long frames, int pointerId) {
+  Down(at, pointerId);
+  Still(frames - 1);
+  Up(at, pointerId);
+}
+
+void Gestures::Still(long long frames) {
+  for (long long i = 0; i < frames; ++i) frame_();
+}
+
+void Gestures::Key(KeyCode key) {
+  input_.KeyDown(key);
   frame_();
-  input_.KeyUp(KeyCode::Escape);
+  input_.KeyUp(key);
   frame_();
 }
 

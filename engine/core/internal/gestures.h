@@ -24,10 +24,17 @@ class Gestures {
   void Up(Vector2 at, int pointerId = 0);
   // Down and up on the spot: two frames.
   void Tap(Vector2 at, int pointerId = 0);
-  // Down at `from`, `moves` moves, up at `to`.
-  void Drag(Vector2 from, Vector2 to, long long moves, int pointerId = 0);
-  // The back key: down, one frame, up, one frame.
-  void Back();
+  // Down at `from`, `moves` moves, up at `to` `holdFrames` frames after the last move (the finger
+  // still in between; at least one).
+  void Drag(Vector2 from, Vector2 to, long long moves, int pointerId = 0, long long holdFrames = 1);
+  // Down, up `frames` frames after the press (at least one), the finger still in between.
+  void Hold(Vector2 at, long long frames, int pointerId = 0);
+  // Frames with the fingers as they are.
+  void Still(long long frames);
+  // A key: down, one frame, up, one frame.
+  void Key(KeyCode key);
+  // The back key.
+  void Back() { Key(KeyCode::Escape); }
 
  private:
   InputState& input_;

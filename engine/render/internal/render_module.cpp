@@ -7,6 +7,8 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace gb {
@@ -32,6 +34,14 @@ bool RenderModule::ScreenPointOf(SceneObject& object, Vector2& out) {
   Vector3 p = cam->WorldToScreenPoint(world);
   out = {p.x, p.y};
   return true;
+}
+
+const Texture* RenderModule::ShownTexture(SceneObject& object) {
+  // The shared material: asking for the renderer's own copy would make one.
+  auto* renderer = object.GetComponent<Renderer>();
+  std::shared_ptr<Material> material = renderer ? renderer->sharedMaterial() : nullptr;
+  std::shared_ptr<Texture> texture = material ? material->mainTexture() : nullptr;
+  return texture.get();
 }
 
 RenderTexture& RenderModule::screenBuffer() {

@@ -23,6 +23,8 @@ class RenderModule : public EngineModule {
   // World objects (no rect transform): the main camera's WorldToScreenPoint of the object's
   // position, or of its 2D or 3D collider's centre.
   bool ScreenPointOf(SceneObject& object, Vector2& out) override;
+  // A renderer's main texture: its material's "_MainTex".
+  const Texture* ShownTexture(SceneObject& object) override;
 
   // Resized to the Screen on each call.
   RenderTexture& screenBuffer();

@@ -14,6 +14,7 @@
 #include "engine/ui/execute_events.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/grid_layout_group.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
 #include "engine/ui/selectable.h"
@@ -428,6 +429,11 @@ bool EventSystemModule::IsPointerOverGameObject(int pointerId) const {
     if (!data && !pointers_.empty()) data = &pointers_.begin()->second;
   }
   return data && data->pointerCurrentRaycast.isValid() && data->pointerCurrentRaycast.isUI;
+}
+
+const Texture* EventSystemModule::ShownTexture(SceneObject& object) {
+  auto* raw = object.GetComponent<RawImage>();
+  return raw ? raw->texture.get() : nullptr;
 }
 
 bool EventSystemModule::ScreenPointOf(SceneObject& object, Vector2& out) {

@@ -31,6 +31,8 @@ class EventSystemModule : public EngineModule {
   void ProcessInput() override;
   void OnSceneLoaded() override;
   bool ScreenPointOf(SceneObject& object, Vector2& out) override;
+  // A raw image's texture.
+  const Texture* ShownTexture(SceneObject& object) override;
 
   int pixelDragThreshold() const;
   SceneObject* currentSelectedGameObject() const { return selected_.get(); }
