@@ -9,6 +9,7 @@
 #include <string>
 
 #include "bench/bench_app.h"
+#include "bench/ratio_reporter.h"
 #include "engine/engine.h"
 #include "engine/render/painter.h"
 #include "engine/render/render_texture.h"
@@ -112,18 +113,6 @@ void BM_TextFrameDrawnAgain(benchmark::State& state) {
 }
 BENCHMARK(BM_TextFrameDrawnAgain)->Unit(benchmark::kMicrosecond);
 
-// Keeps each benchmark's time per iteration for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> nanoseconds;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs)
-      nanoseconds[run.benchmark_name()] = run.GetAdjustedRealTime() *
-                                          benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
-                                          benchmark::GetTimeUnitMultiplier(run.time_unit);
-  }
-};
 
 }  // namespace
 }  // namespace gb
@@ -136,13 +125,9 @@ int main(int argc, char** argv) {
   }
   gb::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  auto ratio = [&reporter](const char* cached, const char* first, const char* limit) {
-    double c = reporter.nanoseconds[cached], f = reporter.nanoseconds[first];
-    if (c > 0 && f > 0) std::printf("%s / %s = %.3f%s\n", cached, first, c / f, limit);
-  };
-  ratio("BM_TextDrawnAgain", "BM_TextFirstDraw", " (at most 0.1)");
-  ratio("BM_TextRelaidFromCachedGlyphs", "BM_TextFirstDraw", " (at most 0.1)");
-  ratio("BM_TextFrameDrawnAgain", "BM_TextFrameFirstDraw", " (the pixel fill is the same in both)");
+  reporter.PrintRatio("BM_TextDrawnAgain", "BM_TextFirstDraw", " (at most 0.1)");
+  reporter.PrintRatio("BM_TextRelaidFromCachedGlyphs", "BM_TextFirstDraw", " (at most 0.1)");
+  reporter.PrintRatio("BM_TextFrameDrawnAgain", "BM_TextFrameFirstDraw", " (the pixel fill is the same in both)");
   benchmark::Shutdown();
   return 0;
 }

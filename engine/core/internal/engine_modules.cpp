@@ -7,6 +7,7 @@
 #include "engine/physics3d/internal/physics3d_module.h"
 #include "engine/render/internal/render_module.h"
 #include "engine/render/render_pass_registry.h"
+#include "engine/tween/internal/tween_module.h"
 #include "engine/ui/internal/event_system_module.h"
 #include "engine/ui/ui_renderer.h"
 
@@ -24,6 +25,7 @@ std::vector<std::unique_ptr<EngineModule>> MakeEngineModules() {
   modules.push_back(std::make_unique<EventSystemModule>());
   modules.push_back(std::make_unique<Physics3DModule>());
   modules.push_back(std::make_unique<AnimationModule>());
+  modules.push_back(std::make_unique<TweenModule>());
   modules.push_back(std::make_unique<AudioModule>());
   modules.push_back(std::make_unique<ParticleModule>());
   modules.push_back(std::make_unique<RenderModule>());

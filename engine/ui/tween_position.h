@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/math/vector3.h"
+
+namespace gb {
+
+// Moves its object between two local positions: forward from where it is to `to`, or back to
+// the beginning at once.
+class TweenPosition : public Component {
+  GB_CLASS(TweenPosition, Component)
+ public:
+  Vector3 from;
+  Vector3 to;
+  float duration = 1;
+
+  void PlayForward();
+  // Cancels the move and puts the object at `from`.
+  void ResetToBeginning();
+};
+
+}  // namespace gb
