@@ -113,7 +113,6 @@ void BM_TextFrameDrawnAgain(benchmark::State& state) {
 }
 BENCHMARK(BM_TextFrameDrawnAgain)->Unit(benchmark::kMicrosecond);
 
-
 }  // namespace
 }  // namespace gb
 
@@ -127,7 +126,8 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintRatio("BM_TextDrawnAgain", "BM_TextFirstDraw", " (at most 0.1)");
   reporter.PrintRatio("BM_TextRelaidFromCachedGlyphs", "BM_TextFirstDraw", " (at most 0.1)");
-  reporter.PrintRatio("BM_TextFrameDrawnAgain", "BM_TextFrameFirstDraw", " (the pixel fill is the same in both)");
+  reporter.PrintRatio("BM_TextFrameDrawnAgain", "BM_TextFrameFirstDraw",
+                      " (the pixel fill is the same in both)");
   benchmark::Shutdown();
   return 0;
 }

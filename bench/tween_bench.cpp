@@ -10,7 +10,6 @@ namespace gb {
 constexpr int kCount = 10000;
 namespace {
 
-
 class Mover : public Component {
   GB_CLASS(Mover, Component)
  public:
