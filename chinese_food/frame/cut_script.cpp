@@ -15,6 +15,13 @@ GB_DEFINE_CLASS(CutScript) {
   m.Method("SetKnifeToStartPosition", &CutScript::SetKnifeToStartPosition);
   m.Method("ShowFruit", &CutScript::ShowFruit);
   m.Method("HideFruit", &CutScript::HideFruit);
+  GB_FIELD(fruitNo);
+  GB_FIELD(selectedFruit);
+  GB_FIELD(maxCuts);
+  GB_FIELD(cutNo);
+  GB_FIELD(startPos);
+  GB_FIELD(endPos);
+  GB_FIELD(bMoveKnife);
 }
 
 void CutScript::InitKnife() {

@@ -17,6 +17,7 @@ GB_DEFINE_CLASS(DishStandInScene) {
   m.Method("ButtonNextClicked", &DishStandInScene::ButtonNextClicked);
   m.Method("Opening", &DishStandInScene::Opening);
   m.Method("LoadNextScene", &DishStandInScene::LoadNextScene);
+  GB_FIELD(nextScene);
 }
 
 namespace {

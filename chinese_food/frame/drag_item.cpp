@@ -25,6 +25,18 @@ GB_DEFINE_CLASS(DragItem) {
   m.Method("HideShadow", &DragItem::HideShadow);
   m.Method("ShowShadow", &DragItem::ShowShadow);
   m.Method("SnapToTarget", &DragItem::SnapToTarget);
+  GB_FIELD(OneItemEnabledNo);
+  GB_FIELD(ItemNo);
+  GB_FIELD(animationType);
+  GB_FIELD(targetPointIndex);
+  GB_FIELD(testDistance);
+  GB_FIELD(bTestOnlyOnEndDrag);
+  GB_FIELD(bOnlyEmptyTargetPoints);
+  GB_FIELD(StartPosition);
+  GB_FIELD(bDrag);
+  GB_FIELD(bIskoriscen);
+  GB_FIELD(bMovingBack);
+  GB_FIELD(bShowShadow);
 }
 
 namespace {

@@ -4,6 +4,8 @@ namespace wok {
 
 GB_DEFINE_CLASS(EscapeButtonManager) {
   m.Method("DisableEsc", &EscapeButtonManager::DisableEsc);
+  GB_FIELD(EscapeButonFunctionStack);
+  GB_FIELD(bDisableEsc);
 }
 
 void EscapeButtonManager::Start() {

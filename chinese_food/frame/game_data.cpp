@@ -68,4 +68,13 @@ void GameData::SetUnlockedFromString(std::vector<bool>& items, const std::string
   }
 }
 
+GB_DEFINE_STATICS(GameData) {
+  GB_FIELD(selectedColor);
+  GB_FIELD(chocolateFillColor);
+  GB_FIELD(dimSumFlavors);
+  GB_FIELD(miniGame);
+  GB_FIELD(selectedFlavor);
+  GB_FIELD(unlockedItems);
+}
+
 }  // namespace wok

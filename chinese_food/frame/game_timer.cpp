@@ -10,6 +10,8 @@ GB_DEFINE_CLASS(GameTimer) {
   m.Method("StartTimer", &GameTimer::StartTimer);
   m.Method("TimerTick", &GameTimer::TimerTick);
   m.Method("StopTimer", &GameTimer::StopTimer);
+  GB_FIELD(TimeLeft);
+  GB_FIELD(b10Sec);
 }
 
 void GameTimer::Start() {

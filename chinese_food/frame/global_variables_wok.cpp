@@ -16,6 +16,14 @@ GB_DEFINE_CLASS(GlobalVariables_wok) {
       });
   m.Method("ShowHomeNextInterstitial", &GlobalVariables_wok::ShowHomeNextInterstitial);
   m.Method("DisableLog", &GlobalVariables_wok::DisableLog);
+  GB_FIELD(bPauseGame);
+  GB_FIELD(bPauseUI);
+  GB_FIELD(bPauseFakeLoading);
+  GB_FIELD(homeFireRate);
+  GB_FIELD(nextFireRate);
+  GB_FIELD(homeFireCounter);
+  GB_FIELD(nextFireCounter);
+  GB_FIELD(applicationID);
 }
 
 void GlobalVariables_wok::Awake() {

@@ -10,6 +10,13 @@ namespace wok {
 GB_DEFINE_CLASS(ItemAction) {
   m.Method("CMakeSweetDumplings", &ItemAction::CMakeSweetDumplings);
   m.Method("WaitEnable", &ItemAction::WaitEnable);
+  GB_FIELD(bEnabled);
+  GB_FIELD(bClickForAction);
+  GB_FIELD(bDragForAction);
+  GB_FIELD(gamePhaseState);
+  GB_FIELD(actionType);
+  GB_FIELD(phase);
+  GB_FIELD(makeSweetDumplingsPhase);
 }
 
 void ItemAction::Awake() {

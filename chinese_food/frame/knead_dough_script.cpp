@@ -13,6 +13,15 @@ namespace wok {
 GB_DEFINE_CLASS(KneadDoughScript) {
   m.Method("DoughChangeColor", &KneadDoughScript::DoughChangeColor);
   m.Method("CChangeDoughImage", &KneadDoughScript::CChangeDoughImage);
+  GB_FIELD(bEnableDrag);
+  GB_FIELD(kneadDoughDir);
+  GB_FIELD(kneadDough);
+  GB_FIELD(bKneadDough);
+  GB_FIELD(kneedCount);
+  GB_FIELD(doughScale);
+  GB_FIELD(transition);
+  GB_FIELD(bStopTut);
+  GB_FIELD(bChanged);
 }
 
 void KneadDoughScript::Awake() {

@@ -9,7 +9,10 @@ using namespace gb;
 
 namespace wok {
 
-GB_DEFINE_CLASS(Knife_wok) {}
+GB_DEFINE_CLASS(Knife_wok) {
+  GB_FIELD(bEnableDrag);
+  GB_FIELD(bDrag);
+}
 
 void Knife_wok::Start() {
   if (SceneObject* cam = FrameCalls::MainCamera()) cs = cam->GetComponent<CutScript>();

@@ -19,6 +19,8 @@ GB_DEFINE_CLASS(LevelTransition_wok) {
   m.Method("AnimEventShowSceneAnimFinished", &LevelTransition_wok::AnimEventShowSceneAnimFinished);
   m.Method("LoadScene", &LevelTransition_wok::LoadScene);
   m.Method("WaitHideAndShowScene", &LevelTransition_wok::WaitHideAndShowScene);
+  GB_FIELD(nextLevelName);
+  GB_FIELD(bLoadScene);
 }
 
 namespace {

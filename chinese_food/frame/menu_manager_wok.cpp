@@ -31,6 +31,8 @@ GB_DEFINE_CLASS(MenuManager_wok) {
   m.Method("LevelTransitionOn", &MenuManager_wok::LevelTransitionOn);
   m.Method("LevelTransitionOff", &MenuManager_wok::LevelTransitionOff);
   m.Method("FirstLoadHold", &MenuManager_wok::FirstLoadHold);
+  GB_FIELD(activeMenu);
+  GB_FIELD(bFirstLoadMainScene);
 }
 
 namespace {

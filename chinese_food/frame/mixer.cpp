@@ -14,6 +14,16 @@ GB_DEFINE_CLASS(Mixer) {
   m.Method("EndMixing", &Mixer::EndMixing);
   m.Method("TestTarget", &Mixer::TestTarget);
   m.Method("MoveBack", &Mixer::MoveBack);
+  GB_FIELD(bEnabled);
+  GB_FIELD(bMixBowl);
+  GB_FIELD(bHandMixer);
+  GB_FIELD(StartPosition);
+  GB_FIELD(StartScale);
+  GB_FIELD(DragRotation);
+  GB_FIELD(EndScaleFactor);
+  GB_FIELD(bDrag);
+  GB_FIELD(bInBowl);
+  GB_FIELD(bMovingBack);
 }
 
 void Mixer::Awake() {

@@ -8,6 +8,8 @@ namespace wok {
 
 GB_DEFINE_CLASS(ProgressBar) {
   m.Method("SmoothUpdateProgres", &ProgressBar::SmoothUpdateProgres);
+  GB_FIELD(speed);
+  GB_FIELD(Value);
 }
 
 float ProgressBar::Fill() const {

@@ -14,6 +14,16 @@ GB_DEFINE_CLASS(RawDoughCut) {
   m.Method("TestTarget", &RawDoughCut::TestTarget);
   m.Method("SnapToTarget", &RawDoughCut::SnapToTarget);
   m.Method("MoveBack", &RawDoughCut::MoveBack);
+  GB_FIELD(bEnabled);
+  GB_FIELD(StartPosition);
+  GB_FIELD(StartScale);
+  GB_FIELD(DragScale);
+  GB_FIELD(EndScale);
+  GB_FIELD(bDrag);
+  GB_FIELD(bIskoriscen);
+  GB_FIELD(testDistance);
+  GB_FIELD(scaleFactor);
+  GB_FIELD(bMovingBack);
 }
 
 void RawDoughCut::Awake() {

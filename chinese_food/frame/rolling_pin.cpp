@@ -11,6 +11,16 @@ namespace wok {
 GB_DEFINE_CLASS(RollingPin) {
   m.Method("EndStretching", &RollingPin::EndStretching);
   m.Method("MoveBack", &RollingPin::MoveBack);
+  GB_FIELD(StartPosition);
+  GB_FIELD(StartScale);
+  GB_FIELD(EndScale);
+  GB_FIELD(EndScaleFactor);
+  GB_FIELD(bEnabled);
+  GB_FIELD(bDrag);
+  GB_FIELD(bStretchDough);
+  GB_FIELD(limitDistance);
+  GB_FIELD(normDistance);
+  GB_FIELD(bMovingBack);
 }
 
 void RollingPin::Awake() {

@@ -23,6 +23,13 @@ GB_DEFINE_CLASS(ScrollMenu) {
   m.Method("ButtonNextUp", &ScrollMenu::ButtonNextUp);
   m.Method("UnlockItem", &ScrollMenu::UnlockItem);
   m.Method("CalculateSpeed", &ScrollMenu::CalculateSpeed);
+  GB_FIELD(speed);
+  GB_FIELD(bNext);
+  GB_FIELD(bPrev);
+  GB_FIELD(inertia);
+  GB_FIELD(activeMenu);
+  GB_FIELD(videoBtnNo);
+  GB_FIELD(videoActiveMenu);
 }
 
 void ScrollMenu::Start() {

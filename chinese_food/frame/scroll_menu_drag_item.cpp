@@ -23,6 +23,18 @@ GB_DEFINE_CLASS(ScrollMenuDragItem) {
   m.Method("SnapToTarget", &ScrollMenuDragItem::SnapToTarget);
   m.Method("MoveBack", &ScrollMenuDragItem::MoveBack);
   m.Method("CScaleOnBeginDrag", &ScrollMenuDragItem::CScaleOnBeginDrag);
+  GB_FIELD(bEnableDrag);
+  GB_FIELD(buttonNo);
+  GB_FIELD(bLocked);
+  GB_FIELD(animationType);
+  GB_FIELD(testDistance);
+  GB_FIELD(targetPointIndex);
+  GB_FIELD(bTestOnlyOnEndDrag);
+  GB_FIELD(DragScaleFactor);
+  GB_FIELD(StartScale);
+  GB_FIELD(bDrag);
+  GB_FIELD(bMovingBack);
+  GB_FIELD(bIskoriscen);
 }
 
 void ScrollMenuDragItem::Start() {

@@ -9,7 +9,12 @@
 
 namespace wok {
 
-GB_DEFINE_CLASS(Shop) {}
+GB_DEFINE_CLASS(Shop) {
+  GB_FIELD(StarsToAdd);
+  GB_FIELD(StarsToAddStart);
+  GB_FIELD(StartVal);
+  GB_FIELD(ValToAdd);
+}
 
 namespace {
 

@@ -16,6 +16,9 @@ GB_DEFINE_CLASS(SoundManager_wok) {
   m.Method("SetSound", &SoundManager_wok::SetSound);
   m.Method("StopActiveSoundsOnExitAndClearList",
            &SoundManager_wok::StopActiveSoundsOnExitAndClearList);
+  GB_FIELD(soundOn);
+  GB_FIELD(musicOn);
+  GB_FIELD(OriginalMusicVolume);
 }
 
 namespace {

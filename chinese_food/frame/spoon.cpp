@@ -16,6 +16,15 @@ GB_DEFINE_CLASS(Spoon) {
   m.Method("StartMoveBack", &Spoon::StartMoveBack);
   m.Method("SnapToTarget", &Spoon::SnapToTarget);
   m.Method("MoveBack", &Spoon::MoveBack);
+  GB_FIELD(StartPosition);
+  GB_FIELD(bIskoriscen);
+  GB_FIELD(bDrag);
+  GB_FIELD(testDistance);
+  GB_FIELD(childIndex);
+  GB_FIELD(bInDish);
+  GB_FIELD(bEmpty);
+  GB_FIELD(snapSpeed);
+  GB_FIELD(bMovingBack);
 }
 
 namespace {

@@ -19,6 +19,12 @@ GB_DEFINE_CLASS(Tutorial) {
   m.Method("CShowPointerAndMoveToPosition", &Tutorial::CShowPointerAndMoveToPosition);
   m.Method("CShowPointerAndTapOnPosition", &Tutorial::CShowPointerAndTapOnPosition);
   m.Method("CShowPointerAndMoveToPosition2", &Tutorial::CShowPointerAndMoveToPosition2);
+  GB_FIELD(phase);
+  GB_FIELD(MidPointsCount);
+  GB_FIELD(bActive);
+  GB_FIELD(repeatTime);
+  GB_FIELD(lefttTimeToRepeat);
+  GB_FIELD(lastTutorial);
 }
 
 namespace {

@@ -15,6 +15,8 @@ GB_DEFINE_CLASS(WatchVideoPopUp) {
   m.Method("WatchVideo", &WatchVideoPopUp::WatchVideo);
   m.Method("FinishWatchingVideo", &WatchVideoPopUp::FinishWatchingVideo);
   m.Method("FinishWatchingVideoError", &WatchVideoPopUp::FinishWatchingVideoError);
+  GB_FIELD(MenuItemName);
+  GB_FIELD(bTestiranje);
 }
 
 void WatchVideoPopUp::Awake() {

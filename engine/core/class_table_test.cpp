@@ -29,6 +29,7 @@ class Table : public Component {
   Mood mood = Mood::Angry;
   std::vector<int> flags{1, 0, 1};
   std::array<int, 2> pair{4, 5};
+  std::vector<std::string> names{"a", "b*c"};
   static inline Static<int> Shared{7};
   static inline int plain = 11;
   static inline Static<DateTime> when{*DateTime::FromParts(2024, 3, 14, 17, 6, 7)};
@@ -64,6 +65,7 @@ GB_DEFINE_CLASS(Table) {
   GB_FIELD(mood);
   GB_FIELD(flags);
   GB_FIELD(pair);
+  GB_FIELD(names);
   GB_FIELD(Shared);
   GB_FIELD(plain);
   GB_FIELD(when);
@@ -146,6 +148,7 @@ TEST(ClassTable, FieldsReadAsTheirKindsByTheirOwnNames) {
       {"mood", FieldKind::Int, false, "1"},
       {"flags", FieldKind::IntList, false, "1,0,1"},
       {"pair", FieldKind::IntList, false, "4,5"},
+      {"names", FieldKind::String, false, "\"a,b*c\""},
       {"Shared", FieldKind::Int, true, "7"},
       {"plain", FieldKind::Int, true, "11"},
       {"when", FieldKind::String, true, "\"2024-03-14 17:06:07\""},

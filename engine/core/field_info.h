@@ -17,7 +17,8 @@ namespace gb {
 class Component;
 
 // What a registered field reads as. Ints cover every integer type and enums, floats float and
-// double, lists the int arrays and vectors; a date reads as its "yyyy-MM-dd HH:mm:ss" text.
+// double, lists the int arrays and vectors; a date reads as its "yyyy-MM-dd HH:mm:ss" text and a
+// list of texts as its items joined with ",".
 enum class FieldKind { Int, Float, Bool, String, Vector2, Vector3, IntList };
 using FieldValue =
     std::variant<long long, double, bool, std::string, Vector2, Vector3, std::vector<long long>>;
@@ -43,6 +44,11 @@ template <class T>
 struct IsStatic<Static<T>> : std::true_type {};
 
 template <class T>
+struct IsTextList : std::false_type {};
+template <class A>
+struct IsTextList<std::vector<std::string, A>> : std::true_type {};
+
+template <class T>
 struct IsIntList : std::false_type {};
 template <class T, class A>
 struct IsIntList<std::vector<T, A>>
@@ -64,7 +70,8 @@ constexpr FieldKind FieldKindOf() {
     return FieldKind::Int;
   else if constexpr (std::is_floating_point_v<D>)
     return FieldKind::Float;
-  else if constexpr (std::is_same_v<D, std::string> || std::is_same_v<D, DateTime>)
+  else if constexpr (std::is_same_v<D, std::string> || std::is_same_v<D, DateTime> ||
+                     IsTextList<D>::value)
     return FieldKind::String;
   else if constexpr (std::is_same_v<D, Vector2>)
     return FieldKind::Vector2;
@@ -77,7 +84,7 @@ constexpr FieldKind FieldKindOf() {
   else
     static_assert(sizeof(V) == 0,
                   "a registered field is an integer, enum, float, double, bool, std::string, "
-                  "DateTime, Vector2, Vector3, a list of ints, a Static<> of one, or a "
+                  "DateTime, Vector2, Vector3, a list of ints or texts, a Static<> of one, or a "
                   "property-like value");
 }
 
@@ -98,7 +105,11 @@ FieldValue ReadField(const V& v) {
     return v;
   else if constexpr (std::is_same_v<D, DateTime>)
     return v.ToString("yyyy-MM-dd HH:mm:ss");
-  else if constexpr (std::is_same_v<D, Vector2> || std::is_same_v<D, Vector3>)
+  else if constexpr (IsTextList<D>::value) {
+    std::string joined;
+    for (std::size_t i = 0; i < v.size(); ++i) joined += (i ? "," : "") + v[i];
+    return joined;
+  } else if constexpr (std::is_same_v<D, Vector2> || std::is_same_v<D, Vector3>)
     return FieldValue(v);
   else if constexpr (IsIntList<D>::value) {
     std::vector<long long> out;

@@ -19,6 +19,11 @@ template class HostBridgeBase<Service_hop>;
 GB_DEFINE_CLASS(Service_hop) {
   Service_hop::RegisterMethods(m);
   m.Method("GameExit", &Service_hop::GameExit);
+  GB_FIELD(InEditor);
+  GB_FIELD(order_num1);
+  GB_FIELD(order_num2);
+  GB_FIELD(order_num3);
+  GB_FIELD(_Coin);
 }
 
 void Service_hop::Start() {

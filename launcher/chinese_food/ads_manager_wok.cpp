@@ -14,6 +14,10 @@ template class AdsRouterBase<AdsManager_wok>;
 
 GB_DEFINE_CLASS(AdsManager_wok) {
   AdsManager_wok::RegisterMethods(m);
+  GB_FIELD(bPlayVideoReward);
+  GB_FIELD(bVideoRewardReady);
+  GB_FIELD(rewardPlayer);
+  GB_FIELD(unlockingInProgress);
 }
 
 void AdsManager_wok::Start() {

@@ -14,6 +14,11 @@ template class HostBridgeBase<Service_wok>;
 GB_DEFINE_CLASS(Service_wok) {
   Service_wok::RegisterMethods(m);
   m.Method("GameExit", &Service_wok::GameExit);
+  GB_FIELD(InEditor);
+  GB_FIELD(order_num1);
+  GB_FIELD(order_num2);
+  GB_FIELD(order_num3);
+  GB_FIELD(_Coin);
 }
 
 void Service_wok::GiveVideoReward(int request) {

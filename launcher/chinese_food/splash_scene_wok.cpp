@@ -6,6 +6,8 @@ using namespace gb;
 
 GB_DEFINE_CLASS(SplashScene_wok) {
   m.Method("LoadAfterWait", &SplashScene_wok::LoadAfterWait);
+  GB_FIELD(appStartedNumber);
+  GB_FIELD(sceneToLoad);
 }
 
 void SplashScene_wok::Start() {

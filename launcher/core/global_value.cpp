@@ -8,7 +8,19 @@ namespace launcher {
 
 using namespace gb;
 
-GB_DEFINE_CLASS(GlobalValue) {}
+GB_DEFINE_CLASS(GlobalValue) {
+  GB_FIELD(VideoAppear);
+  GB_FIELD(CommentAppear);
+  GB_FIELD(UITpyeAppear);
+  GB_FIELD(GetNoTest_BL);
+  GB_FIELD(GetShowAdsLevel);
+  GB_FIELD(Apple);
+  GB_FIELD(SevenDayValue);
+  GB_FIELD(AllSoundPlay);
+  GB_FIELD(TheRecordNumber);
+  GB_FIELD(LastChoujiangTime);
+  GB_FIELD(LastAutoOpenChoujiangTime);
+}
 
 namespace {
 // The three host flags are written with their default when first read.

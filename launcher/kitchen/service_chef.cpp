@@ -14,6 +14,11 @@ template class HostBridgeBase<Service_chef>;
 GB_DEFINE_CLASS(Service_chef) {
   Service_chef::RegisterMethods(m);
   m.Method("GameExit", &Service_chef::GameExit);
+  GB_FIELD(InEditor);
+  GB_FIELD(order_num1);
+  GB_FIELD(order_num2);
+  GB_FIELD(order_num3);
+  GB_FIELD(_Coin);
 }
 
 void Service_chef::GiveVideoReward(int request) {

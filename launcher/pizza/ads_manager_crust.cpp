@@ -12,6 +12,9 @@ template class AdsRouterBase<AdsManager_crust>;
 
 GB_DEFINE_CLASS(AdsManager_crust) {
   AdsManager_crust::RegisterMethods(m);
+  GB_FIELD(videoReady);
+  GB_FIELD(rewardPlayer);
+  GB_FIELD(unlockingInProgress);
 }
 
 // A game subscribes right before each request, never once for all.

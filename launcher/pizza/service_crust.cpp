@@ -14,6 +14,11 @@ template class HostBridgeBase<Service_crust>;
 GB_DEFINE_CLASS(Service_crust) {
   Service_crust::RegisterMethods(m);
   m.Method("GameExit", &Service_crust::GameExit);
+  GB_FIELD(InEditor);
+  GB_FIELD(order_num1);
+  GB_FIELD(order_num2);
+  GB_FIELD(order_num3);
+  GB_FIELD(_Coin);
 }
 
 void Service_crust::GiveVideoReward(int request) {

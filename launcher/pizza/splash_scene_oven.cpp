@@ -8,6 +8,9 @@ using namespace gb;
 
 GB_DEFINE_CLASS(SplashScene_oven) {
   m.Method("LoadAfterWait", &SplashScene_oven::LoadAfterWait);
+  GB_FIELD(sceneToLoad);
+  GB_FIELD(appStartedNumber);
+  GB_FIELD(myProgress);
 }
 
 void SplashScene_oven::Start() {

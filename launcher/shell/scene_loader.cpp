@@ -6,6 +6,8 @@ using namespace gb;
 
 GB_DEFINE_CLASS(SceneLoader) {
   m.Method("LoadAfterWait", &SceneLoader::LoadAfterWait);
+  GB_FIELD(time);
+  GB_FIELD(sceneToLoad);
 }
 
 void SceneLoader::Start() {

@@ -6,6 +6,7 @@ using namespace gb;
 
 GB_DEFINE_CLASS(SplashScene) {
   m.Method("LoadAfterWait", &SplashScene::LoadAfterWait);
+  GB_FIELD(sceneToLoad);
 }
 
 void SplashScene::Start() {

@@ -9,7 +9,9 @@ using namespace gb;
 
 namespace wok {
 
-GB_DEFINE_CLASS(FortuneCookieStretchAndCutDough) {}
+GB_DEFINE_CLASS(FortuneCookieStretchAndCutDough) {
+  GB_FIELD(cutCount);
+}
 
 void FortuneCookieStretchAndCutDough::CutDough(Transform* target) {
   FrameCalls::StopTutorial();
