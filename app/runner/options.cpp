@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "app/runner/host_policy.h"
+#include "app/scenario/numbers.h"
 
 namespace gb::app {
 
@@ -12,31 +13,18 @@ namespace {
 
 constexpr double kMaxScale = 4;
 
-template <class T>
-bool ParseNumber(std::string_view s, T& out) {
-  if (s.empty()) return false;
-  T value{};
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-  if (ec != std::errc() || end != s.data() + s.size()) return false;
-  if constexpr (std::is_floating_point_v<T>) {
-    if (!std::isfinite(value)) return false;
-  }
-  out = value;
-  return true;
-}
-
 // A frame time: a number or A/B (1/60).
 bool ParseFrame(std::string_view s, double& out) {
   double value = 0;
   if (size_t slash = s.find('/'); slash != std::string_view::npos) {
     double num = 0;
     double den = 0;
-    if (!ParseNumber(s.substr(0, slash), num) || !ParseNumber(s.substr(slash + 1), den) ||
+    if (!ReadNumber(s.substr(0, slash), num) || !ReadNumber(s.substr(slash + 1), den) ||
         den == 0) {
       return false;
     }
     value = num / den;
-  } else if (!ParseNumber(s, value)) {
+  } else if (!ReadNumber(s, value)) {
     return false;
   }
   if (!(value > 0) || !std::isfinite(value)) return false;
@@ -128,7 +116,7 @@ std::variant<Options, std::string> Options::Parse(const std::vector<std::string>
     } else if (arg == "--seed") {
       error = value(text);
       std::uint64_t seed = 0;
-      if (!error && !ParseNumber(text, seed))
+      if (!error && !ReadNumber(text, seed))
         error = "option --seed: '" + text + "' is not an unsigned integer";
       if (!error) o.seed = seed;
     } else if (arg == "--frame") {
@@ -142,14 +130,14 @@ std::variant<Options, std::string> Options::Parse(const std::vector<std::string>
         return std::string("option --seconds is for 'run' and 'window' only");
       error = value(text);
       double seconds = 0;
-      if (!error && (!ParseNumber(text, seconds) || seconds < 0))
+      if (!error && (!ReadNumber(text, seconds) || seconds < 0))
         error = "option --seconds: '" + text + "' is not a number of seconds";
       if (!error) o.seconds = seconds;
     } else if (arg == "--scale") {
       if (o.command != Command::Window) return std::string("option --scale is for 'window' only");
       error = value(text);
       double scale = 0;
-      if (!error && (!ParseNumber(text, scale) || !(scale > 0) || scale > kMaxScale))
+      if (!error && (!ReadNumber(text, scale) || !(scale > 0) || scale > kMaxScale))
         error = "option --scale: '" + text + "' is not a factor above 0 and up to 4";
       if (!error) o.scale = scale;
     } else {

@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "app/runner/host_policy.h"
+#include "app/scenario/numbers.h"
 #include "app/runner/object_lookup.h"
 #include "app/runner/trace_formatter.h"
 #include "app/runner/ui_text_hook.h"
@@ -281,27 +282,6 @@ void ScenarioRunner::Do(const cmd::Answer& c) {
 }
 
 namespace {
-
-constexpr std::string_view kFloatPrefix = "float:";
-
-bool LooksLikeInt(std::string_view s) {
-  if (!s.empty() && s[0] == '-') s.remove_prefix(1);
-  if (s.empty()) return false;
-  return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-template <class T>
-bool ReadNumber(std::string_view s, T& out) {
-  if (s.empty()) return false;
-  T value{};
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-  if (ec != std::errc() || end != s.data() + s.size()) return false;
-  if constexpr (std::is_floating_point_v<T>) {
-    if (!std::isfinite(value)) return false;
-  }
-  out = value;
-  return true;
-}
 
 // What a written argument reads as by itself: `12` an int, `0.5` or `float:0.5` a float,
 // `true`/`false` a bool, `@path` an object, anything else (and every quoted word) a string.

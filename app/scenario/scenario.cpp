@@ -1,5 +1,6 @@
 #include "app/scenario/scenario.h"
 
+#include "app/scenario/numbers.h"
 #include "engine/core/date_time.h"
 #include "engine/core/input.h"
 
@@ -91,33 +92,6 @@ std::vector<Token> Tokenize(std::string_view line) {
 
 // --- Numbers ---
 
-enum class NumberStatus { kOk, kBad, kRange };
-
-template <class T>
-NumberStatus ParseNumber(std::string_view s, T& out) {
-  if (s.empty()) return NumberStatus::kBad;
-  T value{};
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-  if (ec == std::errc::result_out_of_range) return NumberStatus::kRange;
-  if (ec != std::errc() || end != s.data() + s.size()) return NumberStatus::kBad;
-  if constexpr (std::is_floating_point_v<T>) {
-    if (!std::isfinite(value)) return NumberStatus::kBad;  // inf, nan
-  }
-  out = value;
-  return NumberStatus::kOk;
-}
-
-// An unquoted argument of this form is an int, not a string.
-bool LooksLikeInt(std::string_view s) {
-  if (!s.empty() && s[0] == '-') s.remove_prefix(1);
-  if (s.empty()) return false;
-  for (char c : s) {
-    if (c < '0' || c > '9') return false;
-  }
-  return true;
-}
-
-constexpr std::string_view kFloatPrefix = "float:";
 constexpr int kMaxScreenSide = 16384;
 
 // Shortest text that reads back to the same value.

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/core/parse.h"
+
 namespace gb {
 
 const char* FieldKindName(FieldKind k) {
@@ -25,16 +27,13 @@ const char* FieldKindName(FieldKind k) {
 }
 
 namespace {
+// Shortest text that reads back to the same double.
 std::string Number(double v) {
   char buf[64];
   auto r = std::to_chars(buf, buf + sizeof buf, v);
   return std::string(buf, r.ptr);
 }
-std::string Number(float v) {
-  char buf[64];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
-  return std::string(buf, r.ptr);
-}
+std::string Number(float v) { return FloatToString(v); }
 }  // namespace
 
 std::string FieldValueText(const FieldValue& v) {
