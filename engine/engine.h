@@ -9,6 +9,7 @@
 //   engine/physics2d/ colliders, rigid bodies, queries, layer masks
 //   engine/physics3d/ mesh colliders and ray casts (engine/physics3d/physics.h)
 //   engine/animation/ clips, animator controllers, animators (and their builders)
+//   engine/localization/ keyed texts per language, the language-changed event
 //   engine/tween/     tweens of positions, angles, scales and alpha in game time
 //   engine/audio/     clips, sources, the listener
 //   engine/particles/ particle systems

@@ -51,8 +51,12 @@ class HostBridge {
   std::vector<HostCall> calls_;
 };
 
+struct Intent;
+
 // Game code's calls to the host activity, by method name.
 struct HostActivity {
+  // The activity starts another one with the intent: the host call "startActivity".
+  static void StartActivity(const Intent& intent);
   static void Call(const std::string& method);
   static void Call(const std::string& method, int arg);
   static void Call(const std::string& method, const std::string& arg);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace gb {
 
@@ -10,6 +12,9 @@ class Texture2D;
 // then the screen overlay passes: what the player sees) into a Screen-sized target and writes
 // it as a PNG. False (and `error`, when given) on failure.
 bool SaveScreenshot(const std::string& pngPath, std::string* error = nullptr);
+
+// The same picture, encoded as PNG bytes.
+bool CaptureScreenPng(std::vector<uint8_t>& png, std::string* error = nullptr);
 
 // The texture's CPU copy as a PNG.
 bool WriteTexturePng(const Texture2D& texture, const std::string& pngPath,
