@@ -27,6 +27,10 @@ constexpr bool HasFlag(RigidbodyConstraints2D set, RigidbodyConstraints2D flag) 
 
 enum class ForceMode2D { Force, Impulse };
 
+// Discrete: a body is tested where each step leaves it. Continuous: a dynamic body is swept
+// along its step and stops at the first solid collider in its way.
+enum class CollisionDetectionMode2D { Discrete, Continuous };
+
 // A 2D body. Its pose is its object's transform (world position x/y and the rotation about z),
 // read at every physics step, so moving the transform between steps teleports the body.
 // Dynamic bodies fall under gravity and are pushed by collisions; kinematic bodies move only by
@@ -51,6 +55,7 @@ class Rigidbody2D : public Component {
   // Kinematic bodies normally make contacts only with dynamic ones; this adds collision
   // callbacks against static and kinematic colliders too (never a push).
   bool useFullKinematicContacts = false;
+  CollisionDetectionMode2D collisionDetectionMode = CollisionDetectionMode2D::Discrete;
 
   bool isKinematic() const { return bodyType == RigidbodyType2D::Kinematic; }
   // true: kinematic; false: dynamic.
@@ -94,6 +99,7 @@ class Rigidbody2D : public Component {
   float moveRotation_ = 0;
   bool sleeping_ = false;
   Vector2 stepVelocity_;  // how the body moved in the last step (MovePosition included)
+  Vector2 stepStart_;     // where the last step began
 };
 
 }  // namespace gb

@@ -170,6 +170,7 @@ void Physics2DModule::Integrate(float dt) {
     }
     Transform& t = b->transform();
     Vector3 p0 = t.position();
+    b->stepStart_ = Vector2(p0);
     Vector2 target = b->hasMovePosition_ ? b->movePosition_ : Vector2(p0) + dt * b->velocity;
     if (!b->hasMovePosition_) target = Vector2(p0) + Frozen(b, target - Vector2(p0));
     if (target.x != p0.x || target.y != p0.y) t.SetPosition(Vector3(target.x, target.y, p0.z));
@@ -197,10 +198,85 @@ struct Physics2DModule::Found {
 void Physics2DModule::FixedStep(float dt) {
   Integrate(dt);
   std::vector<Live> live = Snapshot();
+  SweepContinuous(live);
   std::vector<Found> found = FindPairs(live);
   SolveVelocities(live, found);
   PushOut(live, found);
   UpdateContacts(live, found);
+}
+
+namespace {
+Shape2D Shifted(Shape2D s, Vector2 d) {
+  s.center = s.center + d;
+  for (int i = 0; i < s.count; ++i) s.vertices[i] = s.vertices[i] + d;
+  return s;
+}
+}  // namespace
+
+// Continuous bodies go back along their step to just before the first solid collider that the
+// step would have run into, so the step reports that impact only (not what lies behind it).
+// Other bodies are taken where their own step left them.
+void Physics2DModule::SweepContinuous(std::vector<Live>& live) {
+  for (std::size_t i = 0; i < live.size(); ++i) {
+    Rigidbody2D* body = live[i].body;
+    if (!IsDynamic(body) || live[i].trigger ||
+        body->collisionDetectionMode != CollisionDetectionMode2D::Continuous)
+      continue;
+    if (body->stepVelocity_ == Vector2::zero()) continue;  // it did not move this step
+    Vector2 end = Vector2(body->transform().position());
+    Vector2 move = end - body->stepStart_;
+    float length = move.magnitude();
+    if (length == 0) continue;
+    // The body's solid colliders and every solid collider it could strike.
+    std::vector<std::size_t> own, others;
+    for (std::size_t j = 0; j < live.size(); ++j)
+      if (!live[j].trigger) (live[j].body == body ? own : others).push_back(j);
+    // The colliders struck at fraction f of the step (0 = its start), minus those touched
+    // already at its start.
+    auto struck = [&](float f, const std::vector<std::size_t>& among) {
+      std::vector<std::size_t> hit;
+      Vector2 back = move * (f - 1);
+      for (std::size_t j : among)
+        for (std::size_t k : own) {
+          if (Physics2D::GetIgnoreLayerCollision(live[k].layer, live[j].layer)) continue;
+          if (Shape2D::Collide(Shifted(live[k].shape, back), live[j].shape, 0, false).touching) {
+            hit.push_back(j);
+            break;
+          }
+        }
+      return hit;
+    };
+    std::vector<std::size_t> atStart = struck(0, others);
+    std::erase_if(others, [&](std::size_t j) {
+      return std::find(atStart.begin(), atStart.end(), j) != atStart.end();
+    });
+    if (others.empty()) continue;
+    // Samples no farther apart than half the body's smallest extent, then halving.
+    float extent = 1e9f;
+    for (std::size_t k : own)
+      extent = std::min({extent, live[k].bounds.width, live[k].bounds.height});
+    int samples = std::max(1, static_cast<int>(std::ceil(length / std::max(extent * 0.5f, 1e-4f))));
+    float lo = 0, hi = -1;
+    for (int n = 1; n <= samples; ++n) {
+      float f = static_cast<float>(n) / samples;
+      if (!struck(f, others).empty()) {
+        hi = f;
+        break;
+      }
+      lo = f;
+    }
+    if (hi < 0) continue;
+    while ((hi - lo) * length > kContactOffset * 0.25f) {
+      float mid = (lo + hi) * 0.5f;
+      (struck(mid, others).empty() ? lo : hi) = mid;
+    }
+    Vector2 back = move * (lo - 1);
+    MoveBody(body, back);
+    for (std::size_t k : own) {
+      live[k].shape = Shifted(live[k].shape, back);
+      live[k].bounds = live[k].shape.Bounds();
+    }
+  }
 }
 
 // Every pair of colliders that touches now and takes part in triggers, collisions or kinematic

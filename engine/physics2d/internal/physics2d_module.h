@@ -61,6 +61,7 @@ class Physics2DModule : public EngineModule {
 
   // The phases of a step, in order.
   void Integrate(float dt);
+  void SweepContinuous(std::vector<Live>& live);
   std::vector<Live> Snapshot();
   std::vector<Found> FindPairs(const std::vector<Live>& live);
   void SolveVelocities(const std::vector<Live>& live, const std::vector<Found>& found);

@@ -294,6 +294,43 @@ TEST_F(Physics2DContacts, AThrownBodyStopsAgainstAKinematicBodyAndReportsIt) {
   EXPECT_FLOAT_EQ(knife->GetComponent<ContactJournal>()->lastEnter.relativeVelocity.y, -20);
 }
 
+// A fast knife whose step would carry it through a thin stuck knife into the log behind:
+// discrete, it meets both at the step's end; continuous, only the stuck knife, the first thing
+// in its way.
+TEST_F(Physics2DContacts, AContinuousBodyReportsOnlyTheStepsEarliestImpact) {
+  for (bool continuous : {false, true}) {
+    SCOPED_TRACE(continuous);
+    journal.clear();
+    for (auto* o : {"Log", "Stuck", "Knife"})
+      if (SceneObject* old = SceneObject::Find(o)) DestroyImmediate(old);
+    Physics2D::gravity = Vector2::zero();
+    SceneObject* log = Make("Log", {0, 3});
+    log->AddComponent<CircleCollider2D>()->radius = 1;
+    SceneObject* stuck = Make("Stuck", {0, 1.8f});
+    stuck->AddComponent<BoxCollider2D>()->size = {1, 0.1f};
+    stuck->AddComponent<Rigidbody2D>()->bodyType = RigidbodyType2D::Kinematic;
+    SceneObject* knife = Make("Knife", {0, 0.5f});
+    knife->AddComponent<BoxCollider2D>()->size = {0.2f, 1};
+    auto* rb = knife->AddComponent<Rigidbody2D>();
+    if (continuous) rb->collisionDetectionMode = CollisionDetectionMode2D::Continuous;
+    app.Frames(1);
+    rb->velocity = {0, 50};  // 1 unit a step: from a tip at 1.0 to 2.0, past the stuck knife
+    app.Frames(1);
+    V heard = Take();
+    auto met = [&](const char* other) {
+      return std::find(heard.begin(), heard.end(), std::string("Knife CollisionEnter ") + other) !=
+             heard.end();
+    };
+    EXPECT_TRUE(met("Stuck"));
+    EXPECT_EQ(met("Log"), !continuous);
+    if (continuous) {
+      // Stopped with its tip at the stuck knife's lower face.
+      EXPECT_NEAR(knife->transform().position().y + 0.5f, 1.75f, 0.005f);
+      EXPECT_EQ(rb->velocity, Vector2::zero());
+    }
+  }
+}
+
 TEST_F(Physics2DContacts, EqualDynamicBodiesMeetAndStopWithoutBouncing) {
   Physics2D::gravity = Vector2::zero();
   SceneObject* a = Make("A", {-2, 0});
