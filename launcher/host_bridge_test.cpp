@@ -9,6 +9,7 @@
 
 #include "arcade/frame/main_menu_controller.h"
 #include "arcade/hop/player.h"
+#include "arcade/knife/game2_manager.h"
 #include "arcade/knife/game_play_manager.h"
 #include "arcade/knife/general_function.h"
 #include "arcade/pole_bridge/home_panel_view.h"
@@ -287,11 +288,22 @@ void HopPlayer(SceneObject*) {
   player->_enableInput = false;
   player->gameOver = true;
 }
-void KnifeGame(SceneObject*) {
+arcade::GamePlayManager* MakeKnifeGame(bool offerOpen) {
   auto* play = SceneObject::Create("GamePlayManager")->AddComponent<arcade::GamePlayManager>();
   play->adsShowView = SceneObject::Create("adsShowView");
+  play->gameOverView = SceneObject::Create("gameOverView");
+  play->gameOverView->SetActive(false);
   play->totalSpawnKnife = 5;
-  play->isGameOver = true;
+  // A knife struck a knife: the continue offer counts down.
+  if (offerOpen) play->GameOver();
+  return play;
+}
+void KnifeGame(SceneObject*) {
+  MakeKnifeGame(true);
+}
+// The offer has closed (the run has ended).
+void KnifeGameOver(SceneObject*) {
+  MakeKnifeGame(false);
 }
 void Snake(SceneObject*) {
   auto* snake = SceneObject::Create("PlayerManager")->AddComponent<arcade::PlayerMovment>();
@@ -436,9 +448,16 @@ TEST(HostBridge, VideoRewardTable) {
        [](BridgeRun&) {
          auto* play = SceneObject::Find("GamePlayManager")->GetComponent<arcade::GamePlayManager>();
          EXPECT_TRUE(play->usedAdContinue);
-         EXPECT_FALSE(play->isGameOver);
+         EXPECT_FALSE(arcade::Game2Manager::isGameOver.get());
          EXPECT_EQ(play->totalSpawnKnife, 4);
          EXPECT_FALSE(Shown("adsShowView"));
+       }},
+      {"hop 3 after the knife offer closed", &kHop, "Game2", &KnifeGameOver, 3,
+       [](BridgeRun&) {
+         auto* play = SceneObject::Find("GamePlayManager")->GetComponent<arcade::GamePlayManager>();
+         EXPECT_FALSE(play->usedAdContinue);
+         EXPECT_EQ(play->totalSpawnKnife, 5);
+         EXPECT_FALSE(play->offerRunning);
        }},
       {"hop 3 without the knife game", &kHop, "Game2", nullptr, 3, NothingHappened},
       {"hop 4 relives the pole-bridge walker", &kHop, "Stage", nullptr, 4,

@@ -1,5 +1,7 @@
 #include "engine/core/application.h"
 
+#include "engine/core/static_value.h"
+
 #include "engine/core/internal/engine.h"
 #include "engine/core/screen.h"
 
@@ -7,7 +9,8 @@ namespace gb {
 
 namespace {
 void Record(const char* what, const std::string& value) {
-  if (Engine* e = Engine::current()) e->trace().Emit({TraceKind::App, e->time().realtime, what, value, ""});
+  if (Engine* e = Engine::current())
+    e->trace().Emit({TraceKind::App, e->time().realtime, what, value, ""});
 }
 }  // namespace
 
@@ -15,7 +18,9 @@ void Application::Quit() {
   Record("quit", "");
   if (Engine* e = Engine::current()) e->RequestQuit();
 }
-void Application::OpenURL(const std::string& url) { Record("open-url", url); }
+void Application::OpenURL(const std::string& url) {
+  Record("open-url", url);
+}
 std::string Application::identifier() {
   Engine* e = Engine::current();
   return e ? e->config().appIdentifier : std::string();
@@ -35,7 +40,22 @@ int Application::targetFrameRate() {
 void Application::SetTargetFrameRate(int fps) {
   if (Engine* e = Engine::current()) e->targetFrameRate = fps;
 }
-void Application::Vibrate() { Record("vibrate", ""); }
+namespace {
+Static<int>& VSync() {
+  static Static<int> count{1};
+  return count;
+}
+}  // namespace
+int QualitySettings::vSyncCount() {
+  return VSync();
+}
+void QualitySettings::SetVSyncCount(int count) {
+  VSync() = count;
+}
+
+void Application::Vibrate() {
+  Record("vibrate", "");
+}
 
 int Screen::width() {
   Engine* e = Engine::current();

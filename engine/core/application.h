@@ -17,4 +17,11 @@ struct Application {
   static void Vibrate();  // a short vibration of the handheld (recorded in the trace)
 };
 
+// Rendering settings a game may ask for. The software renderer has no display to sync with;
+// the value is kept for the game to read.
+struct QualitySettings {
+  static int vSyncCount();  // 1 until set
+  static void SetVSyncCount(int count);
+};
+
 }  // namespace gb

@@ -69,8 +69,9 @@ void Service_hop::GiveVideoReward(int request) {
       }
       break;
     case 3:
+      // A late answer must not continue a run whose game-over panel has already paid.
       if (auto* knife = ComponentOn<arcade::GamePlayManager>("GamePlayManager"))
-        knife->ContinuePlay();
+        if (knife->offerRunning) knife->ContinuePlay();
       break;
     case 4:
       arcade::HomePanelView::isReliveClicked = true;
