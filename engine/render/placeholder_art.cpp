@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <vector>
 
 namespace gb {
@@ -49,6 +50,24 @@ float RoundedBoxDistance(float x, float y, float w, float h, float radius) {
   return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - radius;
 }
 
+// Signed distance (texels, negative inside) to a closed polygon: the distance to the nearest edge,
+// inside by the even-odd rule.
+float PolygonDistance(float x, float y, const std::vector<Vector2>& p) {
+  float best = std::numeric_limits<float>::max();
+  bool inside = false;
+  for (std::size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) {
+    const Vector2 a = p[j], b = p[i];
+    const float ex = b.x - a.x, ey = b.y - a.y;
+    const float len2 = ex * ex + ey * ey;
+    float t = len2 > 0 ? ((x - a.x) * ex + (y - a.y) * ey) / len2 : 0;
+    t = std::clamp(t, 0.0f, 1.0f);
+    const float dx = x - (a.x + t * ex), dy = y - (a.y + t * ey);
+    best = std::min(best, std::sqrt(dx * dx + dy * dy));
+    if ((a.y > y) != (b.y > y) && x < a.x + (y - a.y) / (b.y - a.y) * ex) inside = !inside;
+  }
+  return inside ? -best : best;
+}
+
 }  // namespace
 
 std::shared_ptr<Texture2D> PlaceholderArt::Solid(int width, int height, Color color) {
@@ -78,6 +97,19 @@ std::shared_ptr<Texture2D> PlaceholderArt::Ring(int width, int height, float thi
   });
 }
 
+std::shared_ptr<Texture2D> PlaceholderArt::Polygon(int width, int height,
+                                                   const std::vector<Vector2>& corners,
+                                                   Color color) {
+  float w = static_cast<float>(std::max(1, width)), h = static_cast<float>(std::max(1, height));
+  std::vector<Vector2> texels;
+  texels.reserve(corners.size());
+  for (Vector2 c : corners) texels.push_back({c.x * w, c.y * h});
+  if (texels.size() < 3) return Make(width, height, color, "Polygon", [](float, float) { return 0.0f; });
+  return Make(width, height, color, "Polygon", [texels](float x, float y) {
+    return 0.5f - PolygonDistance(x, y, texels);
+  });
+}
+
 std::shared_ptr<Sprite> PlaceholderArt::SpriteOf(std::shared_ptr<Texture2D> texture, Vector2 pivot,
                                                  float pixelsPerUnit) {
   if (!texture) return nullptr;
@@ -93,6 +125,12 @@ std::shared_ptr<Sprite> PlaceholderArt::SolidSprite(int width, int height, Color
 std::shared_ptr<Sprite> PlaceholderArt::CircleSprite(int width, int height, Color color,
                                                      float pixelsPerUnit) {
   return SpriteOf(Circle(width, height, color), {0.5f, 0.5f}, pixelsPerUnit);
+}
+
+std::shared_ptr<Sprite> PlaceholderArt::PolygonSprite(int width, int height,
+                                                      const std::vector<Vector2>& corners,
+                                                      Color color, float pixelsPerUnit) {
+  return SpriteOf(Polygon(width, height, corners, color), {0.5f, 0.5f}, pixelsPerUnit);
 }
 
 std::shared_ptr<Sprite> PlaceholderArt::RoundedBoxSprite(int width, int height, float radius,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/math/color.h"
 #include "engine/math/vector2.h"
@@ -20,6 +21,10 @@ class PlaceholderArt {
   static std::shared_ptr<Texture2D> RoundedBox(int width, int height, float radius, Color color);
   // A ring of the given thickness (texels) inside the texture.
   static std::shared_ptr<Texture2D> Ring(int width, int height, float thickness, Color color);
+  // A filled polygon through `corners`, given as fractions of the texture ((0, 0) bottom-left,
+  // (1, 1) top-right), in order around it (stars and other concave outlines too).
+  static std::shared_ptr<Texture2D> Polygon(int width, int height,
+                                            const std::vector<Vector2>& corners, Color color);
 
   static std::shared_ptr<Sprite> SolidSprite(int width, int height, Color color,
                                              float pixelsPerUnit = 100);
@@ -27,6 +32,9 @@ class PlaceholderArt {
                                               float pixelsPerUnit = 100);
   static std::shared_ptr<Sprite> RoundedBoxSprite(int width, int height, float radius, Color color,
                                                   float pixelsPerUnit = 100);
+  static std::shared_ptr<Sprite> PolygonSprite(int width, int height,
+                                               const std::vector<Vector2>& corners, Color color,
+                                               float pixelsPerUnit = 100);
   // The whole texture, pivot normalised.
   static std::shared_ptr<Sprite> SpriteOf(std::shared_ptr<Texture2D> texture,
                                           Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100);
