@@ -4,13 +4,21 @@
 #include <string>
 #include <vector>
 
-#include "engine/math/math.h"
+#include "engine/math/vector3.h"
+#include "pizza/data/object_template.h"
+
+namespace gb {
+class Sprite;
+}  // namespace gb
 
 namespace pizza {
 
 // One seasoning of the catalogue; `video_locked` is true while it is locked behind a video.
 struct Seasoning {
   std::string name;
+  std::shared_ptr<gb::Sprite> tableSprite;
+  std::shared_ptr<gb::Sprite> OnPizzaSprite;
+  ObjectTemplate prefab;
   bool video_locked = false;
   gb::Vector3 posOnPizza;
 };

@@ -4,7 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/math/math.h"
+#include "engine/math/vector3.h"
+#include "pizza/data/object_template.h"
+
+namespace gb {
+class Sprite;
+}  // namespace gb
 
 namespace pizza {
 
@@ -12,7 +17,10 @@ namespace pizza {
 // behind a rewarded video.
 struct Topping {
   std::string name;
+  std::shared_ptr<gb::Sprite> MenuSprite;
+  std::shared_ptr<gb::Sprite> OnPizzaSprite;
   bool video_unlocked = false;
+  ObjectTemplate prefab;
   std::string categoryName;
   gb::Vector3 posOnPizza;
 };

@@ -4,6 +4,7 @@ namespace pizza {
 
 using namespace gb;
 
-GB_DEFINE_CLASS(RaycastTarget) {}
+GB_DEFINE_CLASS(RaycastTarget) {
+}
 
 }  // namespace pizza

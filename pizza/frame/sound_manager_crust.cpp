@@ -17,6 +17,8 @@ GB_DEFINE_CLASS(SoundManager_crust) {
   m.Method("Stop_GameplayMusic", &SoundManager_crust::Stop_GameplayMusic);
   m.Method("stopMusic", &SoundManager_crust::stopMusic);
   m.Method("StartMusic", &SoundManager_crust::StartMusic);
+  GB_FIELD(musicOn);
+  GB_FIELD(soundOn);
 }
 
 SoundManager_crust* SoundManager_crust::Instance() {

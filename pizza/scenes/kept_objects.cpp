@@ -1,64 +1,16 @@
 #include "pizza/scenes/kept_objects.h"
 
-#include <memory>
-
+#include "engine/engine.h"
 #include "engine/kit/scene_kit.h"
 #include "launcher/pizza/ads_manager_crust.h"
 #include "pizza/frame/game_menager_crust.h"
+#include "pizza/frame/global_variables_oven.h"
 #include "pizza/frame/sound_manager_crust.h"
+#include "pizza/scenes/pizza_assets.h"
 
 namespace pizza {
 
 using namespace gb;
-
-namespace {
-
-// The catalogue assets: loaded once per app run and changed in memory by the unlocks.
-Static<std::shared_ptr<Toppings>> toppingsAsset;
-Static<std::shared_ptr<Cheeses>> cheesesAsset;
-Static<std::shared_ptr<Seasonings>> seasoningsAsset;
-
-std::shared_ptr<Topping> MakeTopping(const char* name, const char* category, bool locked) {
-  auto t = std::make_shared<Topping>();
-  t->name = name;
-  t->categoryName = category;
-  t->video_unlocked = locked;
-  return t;
-}
-
-void LoadCatalogues() {
-  if (!toppingsAsset.get()) {
-    auto toppings = std::make_shared<Toppings>();
-    toppings->toppingsCatgegories = {
-        {"蛋肉", {MakeTopping("Salami", "蛋肉", false), MakeTopping("Bacon", "蛋肉", true)}},
-        {"蔬果", {MakeTopping("Olive", "蔬果", false), MakeTopping("Mushroom", "蔬果", true)}},
-        {"海鲜", {MakeTopping("Shrimp", "海鲜", false), MakeTopping("Tuna", "海鲜", true)}},
-    };
-    toppingsAsset = toppings;
-  }
-  if (!cheesesAsset.get()) {
-    auto cheeses = std::make_shared<Cheeses>();
-    for (auto [name, locked] : {std::pair{"Mozzarella", false}, std::pair{"Cheddar", true}}) {
-      auto c = std::make_shared<Cheese>();
-      c->name = name;
-      c->video_unlocked = locked;
-      cheeses->cheeses.push_back(c);
-    }
-    cheesesAsset = cheeses;
-  }
-  if (!seasoningsAsset.get()) {
-    auto seasonings = std::make_shared<Seasonings>();
-    for (auto [name, locked] : {std::pair{"Oregano", false}, std::pair{"Chili", true}}) {
-      auto s = std::make_shared<Seasoning>();
-      s->name = name;
-      s->video_locked = locked;
-      seasonings->seasonings.push_back(s);
-    }
-    seasoningsAsset = seasonings;
-  }
-}
-
-}  // namespace
 
 void BuildKeptObjects() {
   SceneObject* soundObject = SceneObject::Create("SoundManager_crust");
@@ -68,13 +20,17 @@ void BuildKeptObjects() {
   sound->menuMusic = gb::kit::Sound("menuMusic", soundObject, 60, true);
   sound->gameplayMusic = gb::kit::Sound("gameplayMusic", soundObject, 60, true);
 
-  LoadCatalogues();
   auto* manager = SceneObject::Create("GameMenager_crust")->AddComponent<GameMenager_crust>();
-  manager->toppings = toppingsAsset.get();
-  manager->cheeses = cheesesAsset.get();
-  manager->seasonings = seasoningsAsset.get();
+  manager->orders = OrdersAsset();
+  manager->toppings = ToppingsAsset();
+  manager->cheeses = CheesesAsset();
+  manager->seasonings = SeasoningsAsset();
 
   SceneObject::Create("AdsManager_crust")->AddComponent<launcher::AdsManager_crust>();
+
+  // Its flags are class-wide; one kept object serves every entry of the app run.
+  if (!FindKeptObject("GlobalVariables_oven"))
+    SceneObject::Create("GlobalVariables_oven")->AddComponent<GlobalVariables_oven>();
 }
 
 }  // namespace pizza

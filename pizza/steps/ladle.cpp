@@ -1,0 +1,187 @@
+#include "pizza/steps/ladle.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/physics2d/physics2d.h"
+#include "engine/ui/image.h"
+#include "engine/ui/pointer_event_data.h"
+#include "pizza/frame/finger.h"
+#include "pizza/frame/sound_manager_crust.h"
+#include "pizza/steps/dough_scene_controller.h"
+#include "pizza/steps/ladle_tutorial.h"
+
+namespace pizza {
+
+using namespace gb;
+
+GB_DEFINE_CLASS(Ladle) {
+  m.Method("pausedFunc", &Ladle::pausedFunc);
+  m.Method("setonstart", &Ladle::setonstart);
+  m.Method("setRollOnStartPos", &Ladle::setRollOnStartPos);
+  m.Method("waitForSecAndChangeSpriteInBowlWhenMixing",
+           &Ladle::waitForSecAndChangeSpriteInBowlWhenMixing);
+  GB_FIELD(startPos);
+  GB_FIELD(fillreadyforMixing);
+  GB_FIELD(fillMixing);
+  GB_FIELD(learping);
+  GB_FIELD(soundOn);
+  GB_FIELD(indexForIngridientsWhenMixing);
+  GB_FIELD(mixing);
+  GB_FIELD(changeIngStarted);
+}
+
+namespace {
+bool InMakeDough() {
+  return SceneManager::GetActiveScene().name == "MakeDough";
+}
+}  // namespace
+
+DoughSceneController* Ladle::Dough() const {
+  SceneObject* camera = MainCameraObject();
+  return camera ? camera->GetComponent<DoughSceneController>() : nullptr;
+}
+
+LadleTutorial* Ladle::Hint() const {
+  DoughSceneController* dough = Dough();
+  return dough && dough->LadleTutorial ? dough->LadleTutorial->GetComponent<LadleTutorial>()
+                                       : nullptr;
+}
+
+bool Ladle::DoughPanelShown() const {
+  DoughSceneController* dough = Dough();
+  return dough && dough->doughMaking && dough->doughMaking->activeInHierarchy();
+}
+
+void Ladle::Start() {
+  topy = SceneObject::Find("topy");
+  startPos = transform().position();
+  if (InMakeDough())
+    if (DoughSceneController* dough = Dough())
+      imageForChangeIngWhenMixing = dough->imageAfterIngridientsInBowl;
+}
+
+void Ladle::SetSound(bool on) {
+  if (auto* source = GetComponent<AudioSource>()) source->SetEnabled(on);
+}
+
+void Ladle::OnBeginDrag(PointerEventData&) {
+  transform().SetAsLastSibling();
+  if (InMakeDough() && DoughPanelShown())
+    if (LadleTutorial* hint = Hint()) {
+      hint->tutorialEnabled = false;
+      if (SceneObject* frame = hint->gameObject()->parent()) frame->SetActive(false);
+    }
+}
+
+void Ladle::OnDrag(PointerEventData& eventData) {
+  learping = false;
+  if (!fillreadyforMixing) return;
+  const Vector3 finger = ScreenToWorld(eventData.position);
+  float y = finger.y;
+  if (topy) y = std::min(y, topy->transform().position().y);
+  transform().SetPosition({finger.x, y, startPos.z});
+  if (!fillMixing) return;
+  if (InMakeDough()) {
+    if (DoughSceneController* dough = Dough()) dough->Mix();
+    if (soundOn && SoundManager_crust::musicOn == 1 && SoundManager_crust::soundOn == 1)
+      SetSound(true);
+    mixing = true;
+  } else {
+    return;
+  }
+  StartPictures();
+}
+
+void Ladle::StartPictures() {
+  if (changeIngStarted) return;
+  changeIngStarted = true;
+  StartCoroutine("waitForSecAndChangeSpriteInBowlWhenMixing");
+}
+
+void Ladle::HintCountsAgain() {
+  if (LadleTutorial* hint = Hint()) {
+    hint->tutorialEnabled = true;
+    hint->counter = 0;
+    if (SceneObject* frame = hint->gameObject()->parent()) frame->SetActive(false);
+  }
+}
+
+void Ladle::OnEndDrag(PointerEventData&) {
+  learping = true;
+  StartCoroutine("setRollOnStartPos");
+  if (!InMakeDough() || !DoughPanelShown()) return;
+  HintCountsAgain();
+  changeIngStarted = false;
+}
+
+void Ladle::OnTriggerEnter2D(Collider2D* other) {
+  if (!other || !other->CompareTag("fillRegion")) return;
+  fillMixing = true;
+  mixing = true;
+  soundOn = true;
+  StartPictures();
+}
+
+void Ladle::OnTriggerExit2D(Collider2D* other) {
+  if (!other || !other->CompareTag("fillRegion")) return;
+  soundOn = false;
+  mixing = false;
+  fillMixing = false;
+  learping = true;
+  changeIngStarted = false;
+  StopAllCoroutines();
+  SetSound(false);
+}
+
+void Ladle::OnApplicationPause(bool paused) {
+  if (paused) pausedFunc();
+}
+
+void Ladle::pausedFunc() {
+  learping = true;
+  transform().SetPosition(startPos);
+  if (InMakeDough() && DoughPanelShown()) HintCountsAgain();
+  changeIngStarted = false;
+}
+
+void Ladle::setonstart() {
+  StartCoroutine("setRollOnStartPos");
+  fillreadyforMixing = false;
+}
+
+Sequence Ladle::setRollOnStartPos() {
+  learping = true;
+  float t = 0;
+  while (true) {
+    t += Time::deltaTime();
+    co_await WaitForEndOfFrame{};
+    transform().SetPosition(startPos);
+    if (t >= 2) break;
+  }
+  learping = false;
+}
+
+Sequence Ladle::waitForSecAndChangeSpriteInBowlWhenMixing() {
+  while (mixing) {
+    co_await WaitForSeconds{0.3f};
+    const int count = static_cast<int>(ingridientsWhenMixing.size());
+    if (indexForIngridientsWhenMixing == count) indexForIngridientsWhenMixing = 0;
+    Image* picture = imageForChangeIngWhenMixing.get();
+    if (mixing) {
+      if (indexForIngridientsWhenMixing >= count) indexForIngridientsWhenMixing = 0;
+      if (picture && count > 0)
+        picture->sprite = ingridientsWhenMixing[static_cast<std::size_t>(
+            indexForIngridientsWhenMixing)];
+    }
+    if (picture && InMakeDough()) {
+      // The dough fades in while the ingredient pictures fade out; alphas are not clamped.
+      if (DoughSceneController* dough = Dough())
+        if (dough->DoughShapeInBowl)
+          if (auto* formed = dough->DoughShapeInBowl->GetComponent<Image>())
+            formed->color.a += 0.3f;
+      picture->color.a -= 0.035f;
+    }
+    indexForIngridientsWhenMixing += 1;
+  }
+}
+
+}  // namespace pizza

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace pizza {
+
+class Baking_Seasoning_SceneController;
+
+// On the pizza's collider: whether the pointer is over the pizza, for the step that places
+// things on it by taps.
+class puttingToppingsOrCheesesOnPizza : public gb::Component {
+  GB_CLASS(puttingToppingsOrCheesesOnPizza, gb::Component)
+ public:
+  gb::Ref<Baking_Seasoning_SceneController> bscs;
+
+  // Takes the active scene's controller from the main camera.
+  void Start() override;
+  void OnMouseEnter() override;
+  void OnMouseExit() override;
+
+ private:
+  Baking_Seasoning_SceneController* Oven();
+};
+
+}  // namespace pizza
