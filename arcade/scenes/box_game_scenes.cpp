@@ -2,14 +2,17 @@
 // bridge's rewards and back request address.
 #include "arcade/scenes/arcade_scenes.h"
 
+#include "arcade/frame/toast_hop.h"
 #include "arcade/hop/player.h"
 #include "arcade/hop/start_hop.h"
 #include "arcade/knife/game_play_manager.h"
 #include "arcade/knife/general_function.h"
+#include "arcade/knife/main_menu2.h"
 #include "arcade/pole_bridge/home_panel_view.h"
 #include "arcade/snake/player_movment.h"
 #include "engine/kit/scene_kit.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "launcher/arcade/service_hop.h"
@@ -64,8 +67,44 @@ void BuildHopHop() {
   player->relifeTimer = 5;
 }
 
+// The box's toast: a background and a message under "Toast", hidden until a toast shows.
+void Toast(SceneObject* canvas) {
+  SceneObject* holder = gb::kit::UIRect("Toast", canvas, {0, -600}, {900, 120});
+  auto* toast = holder->AddComponent<Toast_hop>();
+  Image* background =
+      gb::kit::Picture("Background", holder, {0, 0}, {200, 120}, Color(0, 0, 0, 0.75f));
+  Text* message = gb::kit::Label("Message", holder, {0, 0}, {900, 120}, "", 44);
+  message->alignment = TextAnchor::MiddleCenter;
+  toast->backgroundTransform = background->gameObject()->GetComponent<RectTransform>();
+  toast->messageTransform = message->gameObject()->GetComponent<RectTransform>();
+}
+
 void BuildHome2() {
-  AppleLabel(Start("Knife"));
+  SceneObject* canvas = Start("Knife");
+  AppleLabel(canvas);
+  SceneObject* homeObject = SceneObject::Create("MainMenu2");
+  auto* home = homeObject->AddComponent<MainMenu2>();
+  gb::kit::MakeButton("OnPlayClick", canvas, {0, 0}, {500, 200}, Color(0.3f, 0.8f, 0.4f, 1),
+                      homeObject, "OnPlayClick");
+  home->giftButton = gb::kit::MakeButton("giftButton", canvas, {-300, -300}, {300, 200},
+                                         Color(0.95f, 0.6f, 0.2f, 1), homeObject, "OnGiftClick");
+  home->giftLable =
+      gb::kit::Label("giftLable", home->giftButton->gameObject(), {0, -140}, {400, 70}, "", 40);
+  home->giftLable->alignment = TextAnchor::MiddleCenter;
+  home->giftLableCanvasGroup = home->giftLable->gameObject()->AddComponent<CanvasGroup>();
+  home->starBtn = gb::kit::MakeButton("starBtn", canvas, {300, -300}, {200, 200},
+                                      Color(1, 0.8f, 0.1f, 1), nullptr, "")
+                      ->gameObject();
+  home->selectedKnifeImage = gb::kit::Picture("selectedKnifeImage", canvas, {0, 350}, {120, 400},
+                                              Color(0.8f, 0.8f, 0.85f, 1));
+  home->giftBlackScreen =
+      gb::kit::Picture("giftBlackScreen", canvas, {0, 0}, {1080, 1920}, Color(0, 0, 0, 0.6f))
+          ->gameObject();
+  home->giftBlackScreen->SetActive(false);
+  home->giftSfx = AudioClip::Create("giftSfx", 1);
+  gb::kit::MakeButton("Back", canvas, {-420, 820}, {140, 140}, Color(0.4f, 0.4f, 0.8f, 1),
+                      homeObject, "Back");
+  Toast(canvas);
 }
 
 void BuildGame2() {
