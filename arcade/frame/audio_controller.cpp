@@ -8,6 +8,9 @@ namespace arcade {
 using namespace gb;
 
 GB_DEFINE_CLASS(AudioController) {
+  GB_FIELD(isSound);
+  GB_FIELD(timer);
+
   m.Method("PlayBgm", &AudioController::PlayBgm);
   m.Method("PlayBgm4", &AudioController::PlayBgm4);
   m.Method("PlayBgm5", &AudioController::PlayBgm5);

@@ -11,6 +11,8 @@ using namespace gb;
 using launcher::GlobalValue;
 
 GB_DEFINE_CLASS(MainMenuController) {
+  GB_FIELD(_Coin);
+
   m.Method("PlayGame1", &MainMenuController::PlayGame1);
   m.Method("PlayGame2", &MainMenuController::PlayGame2);
   m.Method("PlayGame3", &MainMenuController::PlayGame3);

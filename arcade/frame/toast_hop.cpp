@@ -9,6 +9,8 @@ namespace arcade {
 using namespace gb;
 
 GB_DEFINE_CLASS(Toast_hop) {
+  GB_FIELD(isShowing);
+
   m.Method("Hide", &Toast_hop::Hide);
   m.Method("CompleteHiding", &Toast_hop::CompleteHiding);
 }

@@ -15,6 +15,10 @@ using namespace gb;
 using launcher::GlobalValue;
 
 GB_DEFINE_CLASS(MainMenu2) {
+  GB_FIELD(timeForNextGift);
+  GB_FIELD(minGiftApple);
+  GB_FIELD(maxGiftApple);
+
   m.Method("OnPlayClick", &MainMenu2::OnPlayClick);
   m.Method("OnGiftClick", &MainMenu2::OnGiftClick);
   m.Method("Back", &MainMenu2::Back);

@@ -43,6 +43,17 @@ void BuildMainMenu() {
   menu->Game3Btn = gb::kit::MakeButton("Game3Btn", p, {-250, 100}, {400, 300}, entry, nullptr, "");
   menu->Game4Btn = gb::kit::MakeButton("Game4Btn", p, {250, 100}, {400, 300}, entry, nullptr, "");
   menu->Game5Btn = gb::kit::MakeButton("Game5Btn", p, {0, -300}, {400, 300}, entry, nullptr, "");
+  // Each entry's caption.
+  const std::pair<Ref<Button>*, const char*> captions[] = {{&menu->Game1Btn, "跳一跳"},
+                                                           {&menu->Game2Btn, "飞刀"},
+                                                           {&menu->Game3Btn, "过桥"},
+                                                           {&menu->Game4Btn, "贪吃蛇"},
+                                                           {&menu->Game5Btn, "叠高高"}};
+  for (auto [button, caption] : captions) {
+    Text* t = gb::kit::Label("Caption", (*button)->gameObject(), {0, 0}, {380, 120}, caption, 64);
+    t->alignment = TextAnchor::MiddleCenter;
+    t->raycastTarget = false;
+  }
   // Over the pole-bridge entry; taps go through to the entry, which asks for the rating.
   Image* lock =
       gb::kit::Picture("Game3Lock", p, {-250, 100}, {200, 200}, Color(0.2f, 0.2f, 0.2f, 0.8f));
@@ -52,7 +63,9 @@ void BuildMainMenu() {
                                        Color(0.3f, 0.8f, 0.3f, 1), nullptr, "");
   menu->MusicBtn0 = gb::kit::MakeButton("MusicBtn0", p, {400, 820}, {140, 140},
                                         Color(0.5f, 0.5f, 0.5f, 1), nullptr, "");
-  menu->CoinShowText = gb::kit::Label("CoinShowText", p, {0, 820}, {400, 100}, "0", 48);
+  menu->CoinShowText = gb::kit::Label("CoinShowText", p, {0, 820}, {400, 100}, "0", 56);
+  menu->CoinShowText->color = Color(1, 0.85f, 0.2f, 1);
+  menu->CoinShowText->alignment = TextAnchor::MiddleCenter;
   gb::kit::MakeButton("BackBtn", p, {-400, 820}, {140, 140}, Color(0.4f, 0.4f, 0.8f, 1), camera,
                       "BackMainUI");
 }
