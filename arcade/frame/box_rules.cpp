@@ -65,19 +65,17 @@ RelivePayment PayForRelive(Component* service, int request, const std::string& s
   return RelivePayment::Paid;
 }
 
-namespace {
-AudioController* Audio() {
+AudioController* BoxAudio() {
   if (AudioController* a = AudioController::instance.get().get()) return a;
   SceneObject* o = SceneObject::Find("AudioController");
   return o ? o->GetComponent<AudioController>() : nullptr;
 }
-}  // namespace
 
 void PlayTimerSound() {
-  if (AudioController* a = Audio()) a->PlayTimerSound();
+  if (AudioController* a = BoxAudio()) a->PlayTimerSound();
 }
 void StopTimerSound() {
-  if (AudioController* a = Audio()) a->StopTimerSound();
+  if (AudioController* a = BoxAudio()) a->StopTimerSound();
 }
 
 std::string AwardText(BoxGame game, int coins) {

@@ -38,6 +38,9 @@ enum class RelivePayment { AskedForVideo, ShortOfCoins, Paid };
 // `request` (the host's answer relives); else below 200 coins the host toast `shortOfCoins`;
 // else takes 200 coins (stored) and the caller relives at once.
 RelivePayment PayForRelive(gb::Component* service, int request, const std::string& shortOfCoins);
+class AudioController;
+// The box's audio controller: the kept one, else the scene's object "AudioController".
+AudioController* BoxAudio();
 // The countdown's tick, on the box's audio controller.
 void PlayTimerSound();
 void StopTimerSound();

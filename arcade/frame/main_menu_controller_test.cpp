@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "arcade/frame/audio_controller.h"
-#include "arcade/scenes/arcade_scenes.h"
+#include "arcade/testing/box_scenes.h"
 #include "engine/testing/test_app.h"
 #include "engine/ui/button.h"
 #include "launcher/core/global_value.h"
@@ -18,16 +18,7 @@ namespace {
 
 using launcher::GlobalValue;
 
-// The box's scenes behind an empty first scene.
-const SceneRegistry& BoxScenes() {
-  static const SceneRegistry scenes = [] {
-    SceneRegistry r;
-    r.Register("Empty", 0, [] {});
-    RegisterScenes(r);
-    return r;
-  }();
-  return scenes;
-}
+using arcade::testing::BoxScenes;
 
 struct BoxMenu : ::testing::Test {
   std::unique_ptr<gb::testing::TestApp> app = std::make_unique<gb::testing::TestApp>(&BoxScenes());

@@ -29,11 +29,8 @@ GB_DEFINE_CLASS(GamePlayManager) {
 }
 
 namespace {
-AudioController* Audio() {
-  return AudioController::instance.get().get();
-}
 void ButtonSound() {
-  if (AudioController* a = Audio()) a->PlaybtnSfx();
+  if (AudioController* a = BoxAudio()) a->PlaybtnSfx();
 }
 }  // namespace
 
@@ -169,7 +166,7 @@ void GamePlayManager::showGameOverPopup() {
   if (gameOverStageLbl) gameOverStageLbl->text = "关卡 " + std::to_string(Game2Manager::Stage());
   if (gameOverCoinReward) gameOverCoinReward->text = AwardText(BoxGame::Knife, score);
   PlayerPrefs::SetInt("Coin", SaturatingAdd(PlayerPrefs::GetInt("Coin", 0), score));
-  if (AudioController* a = Audio()) a->PlaySingle(gameOverSfx, 1);
+  if (AudioController* a = BoxAudio()) a->PlaySingle(gameOverSfx, 1);
 }
 
 void GamePlayManager::RestartGame() {

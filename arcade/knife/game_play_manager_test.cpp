@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "arcade/knife/game2_manager.h"
-#include "arcade/scenes/arcade_scenes.h"
+#include "arcade/testing/box_scenes.h"
 #include "engine/testing/test_app.h"
 #include "launcher/core/global_value.h"
 
@@ -17,15 +17,7 @@ namespace {
 
 using launcher::GlobalValue;
 
-const SceneRegistry& BoxScenes() {
-  static const SceneRegistry scenes = [] {
-    SceneRegistry r;
-    r.Register("Empty", 0, [] {});
-    RegisterScenes(r);
-    return r;
-  }();
-  return scenes;
-}
+using arcade::testing::BoxScenes;
 
 struct KnifePlay : ::testing::Test {
   gb::testing::TestApp app{&BoxScenes()};

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "arcade/frame/audio_controller.h"
+#include "arcade/frame/box_rules.h"
 #include "arcade/frame/toast_hop.h"
 #include "arcade/knife/game2_manager.h"
 #include "engine/tween/tween.h"
@@ -26,12 +27,6 @@ GB_DEFINE_CLASS(MainMenu2) {
   m.Method("HideGiftParticle", &MainMenu2::HideGiftParticle);
 }
 
-namespace {
-AudioController* Audio() {
-  return AudioController::instance.get().get();
-}
-}  // namespace
-
 void MainMenu2::Awake() {
   intance = this;
 }
@@ -46,7 +41,7 @@ void MainMenu2::Update() {
 }
 
 void MainMenu2::OnPlayClick() {
-  if (AudioController* a = Audio()) a->PlaybtnSfx();
+  if (AudioController* a = BoxAudio()) a->PlaybtnSfx();
   SceneManager::LoadScene("Game2");
 }
 
@@ -82,7 +77,7 @@ void MainMenu2::updateGiftStatus() {
 }
 
 void MainMenu2::OnGiftClick() {
-  AudioController* audio = Audio();
+  AudioController* audio = BoxAudio();
   if (audio) audio->PlaybtnSfx();
   const int n = Random::Range(minGiftApple, maxGiftApple);
   if (Toast_hop* toast = Toast_hop::instance.get().get())

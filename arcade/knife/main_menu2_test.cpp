@@ -5,7 +5,7 @@
 
 #include "arcade/frame/toast_hop.h"
 #include "arcade/knife/game2_manager.h"
-#include "arcade/scenes/arcade_scenes.h"
+#include "arcade/testing/box_scenes.h"
 #include "engine/testing/test_app.h"
 #include "launcher/core/global_value.h"
 
@@ -16,15 +16,7 @@ namespace {
 
 using launcher::GlobalValue;
 
-const SceneRegistry& BoxScenes() {
-  static const SceneRegistry scenes = [] {
-    SceneRegistry r;
-    r.Register("Empty", 0, [] {});
-    RegisterScenes(r);
-    return r;
-  }();
-  return scenes;
-}
+using arcade::testing::BoxScenes;
 
 TEST(KnifeHome, TheRemainingTimeShowsHoursOfTheDayMinutesAndSeconds) {
   const std::pair<double, const char*> cases[] = {{7199.98, "01:59:59"},
