@@ -1,13 +1,13 @@
-// Scene data of the kitchen game's home screen: the bridge, the menu shell with the way back to
-// the launcher, and the sound and music switches. The kept objects come from
-// the splash.
+// Scene data of the kitchen game's home screen: the bridge, the menu shell with the way into the
+// restaurant and back to the launcher, and the sound and music switches. The kept objects come
+// from the splash.
 #include "kitchen/scenes/kitchen_scenes.h"
 
 #include "engine/kit/scene_kit.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "kitchen/frame/menu_manager.h"
-#include "launcher/kitchen/service_chef.h"
+#include "kitchen/scenes/kitchen_scene_kit.h"
 #include "launcher/kitchen/sound_settings_chef.h"
 
 namespace kitchen {
@@ -15,10 +15,9 @@ namespace kitchen {
 using namespace gb;
 
 void BuildHomeSceneChef() {
-  gb::kit::MainCamera()->AddComponent<launcher::Service_chef>();
-  SceneObject* canvas = gb::kit::ScreenCanvas();
-  canvas->AddComponent<MenuManager>();
-  gb::kit::Picture("Background", canvas, {0, 0}, {1080, 1920}, Color(0.95f, 0.85f, 0.7f, 1));
+  kit::Camera();
+  kit::Frame frame = kit::BeginCanvas(Color(0.95f, 0.85f, 0.7f, 1), false);
+  SceneObject* canvas = frame.canvas;
   gb::kit::Label("Title", canvas, {0, 500}, {900, 160}, "Kitchen", 96);
 
   Button* soundButton = gb::kit::MakeButton("SoundSettings", canvas, {400, 820}, {160, 160},
@@ -42,6 +41,11 @@ void BuildHomeSceneChef() {
 
   gb::kit::MakeButton("BackBtn", canvas, {-400, 820}, {160, 160}, Color(0.4f, 0.4f, 0.8f, 1),
                       canvas, "BackGame1");
+  Button* play =
+      kit::Button("PlayButton", canvas, {0, -200}, {520, 220}, kit::kGreen, "开始", canvas,
+                  "LoadSceneWithComingTransition", std::string("GroceriesAndRestaurant"), 80);
+  kit::ClickSound(play, frame);
+  kit::EndCanvas(frame);
 }
 
 }  // namespace kitchen

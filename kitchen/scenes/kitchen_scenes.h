@@ -5,12 +5,25 @@
 namespace kitchen {
 
 // The kitchen game's scene list: every scene's name, build index and builder (docs/scenes.md lists
-// them all). A new scene: its builder below (in its own .cpp of this folder) and one line in
-// RegisterScenes.
+// them all), and the object templates its data names. A new scene: its builder below (in its own
+// .cpp of this folder) and one line in RegisterScenes.
 void RegisterScenes(gb::SceneRegistry& scenes);
 
 // The builders, by the file that holds them.
 // home_scene_chef.cpp
 void BuildHomeSceneChef();
+// groceries_and_restaurant.cpp
+void BuildGroceriesAndRestaurant();
+// end_game_screen.cpp
+void BuildEndGameScreen();
+// drag_the_ingredients.cpp
+void BuildDragTheIngredients();
+// knead_the_dough.cpp
+void BuildKneadTheDough();
+// slice_food.cpp
+void BuildSliceFood();
+
+// kitchen_templates.cpp: the dressings and slice templates of the bundled data.
+void RegisterTemplates();
 
 }  // namespace kitchen
