@@ -11,6 +11,8 @@ GB_DEFINE_CLASS(GameBalance) {
   m.Method("Add", &GameBalance::Add);
   m.Method("AddStars", &GameBalance::AddStars);
   m.Method("UpdateObservers", &GameBalance::UpdateObservers);
+  GB_FIELD(currentAmount);
+  GB_FIELD(starsAmount);
 }
 
 void GameBalance::Awake() {

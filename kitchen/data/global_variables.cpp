@@ -2,7 +2,10 @@
 
 namespace kitchen {
 
-GB_DEFINE_CLASS(GlobalVariables) {}
+GB_DEFINE_CLASS(GlobalVariables) {
+  GB_FIELD(creationPhaseIndex);
+  GB_FIELD(tutorialDone);
+}
 
 const DishCreationPhase* GlobalVariables::CurrentPhase() {
   Dish* dish = dishInCreation;

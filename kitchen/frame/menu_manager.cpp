@@ -62,6 +62,8 @@ GB_DEFINE_CLASS(MenuManager) {
   m.Method("PlayButtonClick2", &MenuManager::PlayButtonClick2);
   m.Method("PlayButtonClick3", &MenuManager::PlayButtonClick3);
   m.Method("Play_CashRegisterCloseSound", &MenuManager::Play_CashRegisterCloseSound);
+  GB_FIELD(justStarted);
+  GB_FIELD(lastScene);
 }
 
 SceneObject* MenuManager::Child(const std::string& path) const {

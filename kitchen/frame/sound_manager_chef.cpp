@@ -33,6 +33,9 @@ GB_DEFINE_CLASS(SoundManager_chef) {
   m.Method("Play_RotisserieOvenSound", &SoundManager_chef::Play_RotisserieOvenSound);
   m.Method("Play_CitrusJuicerSound", &SoundManager_chef::Play_CitrusJuicerSound);
   m.Method("Play_KitchenMixerSound", &SoundManager_chef::Play_KitchenMixerSound);
+  GB_FIELD(musicOn);
+  GB_FIELD(soundOn);
+  GB_FIELD(forceTurnOff);
 }
 
 SoundManager_chef* SoundManager_chef::Instance() {

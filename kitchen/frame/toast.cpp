@@ -11,6 +11,7 @@ GB_DEFINE_CLASS(Toast) {
   m.Method("Show", static_cast<void (Toast::*)(int)>(&Toast::Show));
   m.Method("Stay", &Toast::Stay);
   m.Method("Reset", &Toast::Reset);
+  GB_FIELD(done);
 }
 
 void Toast::Awake() {

@@ -8,7 +8,9 @@ namespace kitchen {
 
 using namespace gb;
 
-GB_DEFINE_CLASS(Dough) {}
+GB_DEFINE_CLASS(Dough) {
+  GB_FIELD(a);
+}
 
 void Dough::Awake() {
   animator = Ref<Animator>(GetComponent<Animator>());

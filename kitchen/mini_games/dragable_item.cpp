@@ -10,7 +10,12 @@ namespace kitchen {
 
 using namespace gb;
 
-GB_DEFINE_CLASS(DragableItem) {}
+GB_DEFINE_CLASS(DragableItem) {
+  GB_FIELD(keepImageEnabled);
+  GB_FIELD(enableImageAtEnd);
+  GB_FIELD(startPos);
+  GB_FIELD(tmpPos);
+}
 
 void DragableItem::OnBeginDrag(PointerEventData&) {
   startPos = transform().position();

@@ -20,6 +20,16 @@ GB_DEFINE_CLASS(GoalCircle) {
       "ChangeDirection", +[] { GoalCircle::ChangeDirection(); });
   m.Method(
       "StopMoving", +[] { GoalCircle::StopMoving(); });
+  GB_FIELD(time);
+  GB_FIELD(knobdegrees);
+  GB_FIELD(zonedefrees);
+  GB_FIELD(started);
+  GB_FIELD(limitTime);
+  GB_FIELD(direction);
+  GB_FIELD(pos);
+  GB_FIELD(changeZone);
+  GB_FIELD(rot);
+  GB_FIELD(difference);
 }
 
 void GoalCircle::StartMoving(float t, int directio) {

@@ -9,6 +9,13 @@ using namespace gb;
 GB_DEFINE_CLASS(GoalProgressBar) {
   m.Method("StartArrowBarMoving", &GoalProgressBar::StartArrowBarMoving);
   m.Method("SetGoalValue", &GoalProgressBar::SetGoalValue);
+  GB_FIELD(timeToFill);
+  GB_FIELD(twoway);
+  GB_FIELD(ascend);
+  GB_FIELD(a);
+  GB_FIELD(timePassed);
+  GB_FIELD(limitTime);
+  GB_FIELD(started);
 }
 
 void GoalProgressBar::StartArrowBarMoving(float time) {

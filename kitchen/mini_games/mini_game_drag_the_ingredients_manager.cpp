@@ -11,6 +11,7 @@ GB_DEFINE_CLASS(MiniGameDragTheIngredientsManager) {
   m.Method("IngredientDragged", &MiniGameDragTheIngredientsManager::IngredientDragged);
   m.Method("MiniGameDone", &MiniGameDragTheIngredientsManager::MiniGameDone);
   m.Method("MiniGameFailed", &MiniGameDragTheIngredientsManager::MiniGameFailed);
+  GB_FIELD(ingredientsToDrag);
 }
 
 void MiniGameDragTheIngredientsManager::Awake() {

@@ -10,6 +10,7 @@ GB_DEFINE_CLASS(MiniGameKneadingTheDoughManager) {
   m.Method("Done", &MiniGameKneadingTheDoughManager::Done);
   m.Method("TimerExpired", &MiniGameKneadingTheDoughManager::TimerExpired);
   m.Method("MiniGameFailed", &MiniGameKneadingTheDoughManager::MiniGameFailed);
+  GB_FIELD(maxTime);
 }
 
 void MiniGameKneadingTheDoughManager::Awake() {

@@ -28,6 +28,14 @@ GB_DEFINE_CLASS(MiniGameSliceManager) {
   m.Method("MouseUp", &MiniGameSliceManager::MouseUp);
   m.Method("MiniGameDone", &MiniGameSliceManager::MiniGameDone);
   m.Method("MiniGameFailed", &MiniGameSliceManager::MiniGameFailed);
+  GB_FIELD(threshold);
+  GB_FIELD(point1);
+  GB_FIELD(point2);
+  GB_FIELD(startPointIndex);
+  GB_FIELD(startPoint);
+  GB_FIELD(mousePos);
+  GB_FIELD(quality);
+  GB_FIELD(gameDone);
 }
 
 void MiniGameSliceManager::TakeLine(SceneObject* line) {

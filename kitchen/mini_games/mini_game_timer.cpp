@@ -10,6 +10,9 @@ GB_DEFINE_CLASS(MiniGameTimer) {
       "StopTimer", +[] { MiniGameTimer::StopTimer(); });
   m.Method("Pause", &MiniGameTimer::Pause);
   m.Method("UnPauseAndAddTime", &MiniGameTimer::UnPauseAndAddTime);
+  GB_FIELD(passedTime);
+  GB_FIELD(limitTime);
+  GB_FIELD(started);
 }
 
 void MiniGameTimer::StartTimer(float duration) {

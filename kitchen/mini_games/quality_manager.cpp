@@ -6,7 +6,12 @@ namespace kitchen {
 
 using namespace gb;
 
-GB_DEFINE_CLASS(QualityManager) {}
+GB_DEFINE_CLASS(QualityManager) {
+  GB_FIELD(PerfectTolerance);
+  GB_FIELD(GreatTolerance);
+  GB_FIELD(GoodTolerance);
+  GB_FIELD(OKTolerance);
+}
 
 float QualityManager::FinalQuality() {
   const auto& records = qualities.get();

@@ -8,7 +8,11 @@ namespace kitchen {
 
 using namespace gb;
 
-GB_DEFINE_CLASS(SliceLine) {}
+GB_DEFINE_CLASS(SliceLine) {
+  GB_FIELD(pos);
+  GB_FIELD(ratio);
+  GB_FIELD(startScreenPos);
+}
 
 void SliceLine::Start() {
   SceneObject* canvas = SceneObject::Find("Canvas");

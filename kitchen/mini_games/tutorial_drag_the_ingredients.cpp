@@ -8,6 +8,7 @@ using namespace gb;
 
 GB_DEFINE_CLASS(TutorialDragTheIngredients) {
   m.Method("StartTut", &TutorialDragTheIngredients::StartTut);
+  GB_FIELD(done);
 }
 
 void TutorialDragTheIngredients::Awake() {

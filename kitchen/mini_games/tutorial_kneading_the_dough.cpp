@@ -8,6 +8,7 @@ using namespace gb;
 
 GB_DEFINE_CLASS(TutorialKneadingTheDough) {
   m.Method("StartTut", &TutorialKneadingTheDough::StartTut);
+  GB_FIELD(done);
 }
 
 void TutorialKneadingTheDough::Awake() {

@@ -8,6 +8,7 @@ using namespace gb;
 
 GB_DEFINE_CLASS(TutorialSlice) {
   m.Method("StartTut", &TutorialSlice::StartTut);
+  GB_FIELD(done);
 }
 
 void TutorialSlice::Awake() {

@@ -9,6 +9,9 @@ using namespace gb;
 GB_DEFINE_CLASS(ItemSnapperOnArrow) {
   m.Method("GoRight", &ItemSnapperOnArrow::GoRight);
   m.Method("GoLeft", &ItemSnapperOnArrow::GoLeft);
+  GB_FIELD(carousel);
+  GB_FIELD(startIndex);
+  GB_FIELD(currentIndex);
 }
 
 void ItemSnapperOnArrow::Start() {

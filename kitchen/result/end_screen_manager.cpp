@@ -51,6 +51,9 @@ GB_DEFINE_CLASS(EndScreenManager) {
            &EndScreenManager::LoadMenuPickerWhenreturnedToRestaurantScene);
   m.Method("TakeReward", &EndScreenManager::TakeReward);
   m.Method("DoubleReward", &EndScreenManager::DoubleReward);
+  GB_FIELD(failed);
+  GB_FIELD(reward);
+  GB_FIELD(rewardPaid);
 }
 
 Dish* EndScreenManager::dish() const {

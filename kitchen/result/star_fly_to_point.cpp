@@ -6,6 +6,7 @@ using namespace gb;
 
 GB_DEFINE_CLASS(StarFlyToPoint) {
   m.Method("Fly", &StarFlyToPoint::Fly);
+  GB_FIELD(startPoint);
 }
 
 void StarFlyToPoint::Fly() {
