@@ -28,8 +28,7 @@ class KitchenApp {
   std::string Scene() const { return app_->ActiveScene(); }
   bool Tap(const std::string& path) { return app_->Tap(path); }
   // Press on `from`, moves over `seconds`, the finger still for `hold` seconds, release.
-  bool Drag(const std::string& from, const std::string& to, float seconds = 0.3f,
-            float hold = 0);
+  bool Drag(const std::string& from, const std::string& to, float seconds = 0.3f, float hold = 0);
   bool DragPoints(gb::Vector2 from, gb::Vector2 to, float seconds = 0.3f, float hold = 0);
   gb::Vector2 PointOf(const std::string& path);
   bool Logged(const std::string& text) const { return app_->Logged(text); }

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "kitchen/testing/kitchen_test_app.h"
+
+namespace kitchen::testing {
+
+// Starts a dish run of the bundled `dish` at phase `phaseIndex` and loads that phase's scene,
+// with the first-run help already seen unless `withHelp`.
+void StartPhase(KitchenApp& k, const std::string& dish, int phaseIndex, bool withHelp = false);
+
+// The screen point of a world position (through the main camera).
+gb::Vector2 ScreenOf(gb::Vector3 world);
+
+}  // namespace kitchen::testing
