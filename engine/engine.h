@@ -28,6 +28,7 @@
 #include "engine/core/objects.h"
 #include "engine/core/parse.h"
 #include "engine/core/random.h"
+#include "engine/core/resources.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/scene_object.h"
@@ -38,4 +39,5 @@
 #include "engine/core/time.h"
 #include "engine/host/host_bridge.h"
 #include "engine/math/math.h"
+#include "engine/prefs/array_prefs.h"
 #include "engine/prefs/player_prefs.h"

@@ -31,6 +31,20 @@ const SceneRegistry::Entry* SceneRegistry::Find(int buildIndex) const {
   return it == byIndex_.end() ? nullptr : &it->second;
 }
 
+bool SceneRegistry::RegisterTemplate(std::string name, TemplateBuilder build) {
+  if (templates_.count(name)) {
+    problems_.push_back("template '" + name + "' is registered twice");
+    return false;
+  }
+  templates_.emplace(std::move(name), std::move(build));
+  return true;
+}
+
+const SceneRegistry::TemplateBuilder* SceneRegistry::FindTemplate(std::string_view name) const {
+  auto it = templates_.find(name);
+  return it == templates_.end() ? nullptr : &it->second;
+}
+
 std::vector<const SceneRegistry::Entry*> SceneRegistry::All() const {
   std::vector<const Entry*> all;
   for (auto& [i, e] : byIndex_) all.push_back(&e);

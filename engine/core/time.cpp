@@ -15,6 +15,7 @@ TimeState& T() {
 float Time::deltaTime() { return T().deltaTime; }
 float Time::unscaledDeltaTime() { return T().unscaledDeltaTime; }
 float Time::fixedDeltaTime() { return T().fixedDeltaTime; }
+float Time::smoothDeltaTime() { return T().smoothDeltaTime; }
 float Time::timeScale() { return T().timeScale; }
 void Time::SetTimeScale(float scale) { T().timeScale = scale < 0 ? 0 : scale; }
 float Time::time() { return static_cast<float>(T().inFixedStep ? T().fixedTime : T().time); }

@@ -12,6 +12,7 @@ struct TimeState {
   float deltaTime = 0;        // scaled frame time (the physics step inside fixed steps)
   float unscaledDeltaTime = 0;
   float frameDeltaTime = 0;   // scaled frame time, also inside fixed steps
+  float smoothDeltaTime = 0;  // scaled frame time, smoothed over the recent frames
   float fixedDeltaTime = 0.02f;
   float timeScale = 1;
   uint64_t frameCount = 0;
@@ -23,6 +24,9 @@ struct Time {
   static float deltaTime();
   static float unscaledDeltaTime();
   static float fixedDeltaTime();
+  // The scaled frame time smoothed over the recent frames (also inside fixed steps): the first
+  // frame's time, then each frame moves a fifth of the way to the new frame time.
+  static float smoothDeltaTime();
   static float timeScale();
   static void SetTimeScale(float scale);  // negative values are taken as 0
   static float time();

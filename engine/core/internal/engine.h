@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@
 #include "engine/core/internal/sequence_scheduler.h"
 #include "engine/core/objects.h"
 #include "engine/core/random.h"
+#include "engine/core/ref.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scene_registry.h"
@@ -148,6 +150,11 @@ class Engine {
   SceneObject* mainCameraObject() const;
   std::size_t objectCount() const { return objects_.size(); }
 
+  // The template registered under that name in the build (SceneRegistry::RegisterTemplate),
+  // made at its first load in this app run under the inactive kept object "Resources"; null
+  // for an unknown name.
+  SceneObject* LoadResource(std::string_view name);
+
   // Where a tap on the object lands, in screen pixels (asks the modules).
   bool ScreenPointOf(SceneObject& object, Vector2& out) const;
 
@@ -233,6 +240,9 @@ class Engine {
   std::vector<std::unique_ptr<EngineModule>> modules_;
   int screenWidth_;
   int screenHeight_;
+
+  Ref<SceneObject> resourceHolder_;
+  std::map<std::string, Ref<SceneObject>, std::less<>> resources_;  // templates loaded so far
 
   std::vector<std::unique_ptr<SceneObject>> objects_;  // every live object
   std::vector<Component*> live_;                       // components in creation order

@@ -13,6 +13,10 @@ void Engine::Frame(float dt) {
   float scaled = dt * time_.timeScale;
   time_.deltaTime = scaled;
   time_.frameDeltaTime = scaled;
+  // An exponential mean: steady frame times give exactly that time.
+  time_.smoothDeltaTime = time_.frameCount == 1
+                              ? scaled
+                              : time_.smoothDeltaTime + (scaled - time_.smoothDeltaTime) * 0.2f;
   time_.time += scaled;
 
   // Between frames: the host's answers.
