@@ -3,6 +3,7 @@
 #include "engine/render/material.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_renderer.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
 
@@ -24,7 +25,8 @@ std::shared_ptr<Material> Graphic::material() const {
 }
 
 float Graphic::EffectiveAlpha() const {
-  return color.a * rendererColor.a * CanvasGroup::AlphaAt(gameObject());
+  return color.a * rendererColor.a * CanvasGroup::AlphaAt(gameObject()) *
+         CanvasRenderer::AlphaOf(gameObject());
 }
 
 void Graphic::AddQuad(VertexHelper& vh, Vector2 min, Vector2 max, Color c, Vector2 uvMin,

@@ -30,7 +30,7 @@ class Graphic : public Component, public IColorTarget {
   RectTransform* rectTransform() const;
   // The nearest canvas above (or on) this object.
   Canvas* canvas() const;
-  // Colour alpha × tint alpha × the alphas of the canvas groups above.
+  // Colour alpha × tint alpha × the alphas of the canvas groups above × its canvas renderer's.
   float EffectiveAlpha() const;
   // Colour curves of clips drive `color`.
   Color GetAnimColor() const override { return color; }

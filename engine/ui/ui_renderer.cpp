@@ -10,6 +10,7 @@
 #include "engine/render/render_pass_registry.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_renderer.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/internal/event_system_module.h"
 #include "engine/ui/mask.h"
@@ -111,7 +112,7 @@ void UIRenderer::Draw(Camera* camera, Painter& painter) {
       tint = tint * material->color;
       alphaMask = material->TextureIn("_AlphaTex");
     }
-    tint.a *= CanvasGroup::AlphaAt(g->gameObject());
+    tint.a *= CanvasGroup::AlphaAt(g->gameObject()) * CanvasRenderer::AlphaOf(g->gameObject());
     if (tint.a <= 0) continue;
     Rect clip;
     bool clipped = MaskClip(g->gameObject(), camera, clip);
