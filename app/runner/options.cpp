@@ -283,7 +283,7 @@ Expectations (each prints an ok or FAIL line):
   expect no log TEXT
   expect pref int|float|string KEY VALUE | expect no pref KEY
   expect active O true|false  (inactive objects are found too)
-  expect text O TEXT          the object's Text
+  expect text O TEXT          the object's Text or TextMesh
   expect field [O] CLASS FIELD VALUE [within E]
                               a value that CLASS registers in its table (GB_FIELD): of the first
                               active component of CLASS, of O's component, or class-wide.

@@ -686,9 +686,10 @@ void ScenarioRunner::Do(const cmd::ExpectText& c) {
     Fail("no object " + c.object);
     return;
   }
-  Component* component = object->GetComponent("Text");
   std::optional<std::string> text;
-  if (component) text = UiTextHook::Read(*component);
+  for (const char* className : UiTextHook::kClassNames)
+    if (Component* component = object->GetComponent(className); component && !text)
+      text = UiTextHook::Read(*component);
   if (!text) {
     Fail("no text component");
     return;

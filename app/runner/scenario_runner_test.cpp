@@ -18,6 +18,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/text_mesh.h"
 #include "engine/render/texture_2d.h"
 #include "engine/testing/test_app.h"
 #include "engine/ui/canvas.h"
@@ -235,6 +236,28 @@ TEST_F(ScenarioRunnerTest, ExpectationsSayWhatWasSeen) {
                               "t.scn:17 expect active Canvas/Panel true: inactive",
                               "t.scn:18 expect text Canvas/Panel Hello: no text component",
                               "t.scn:19 expect text Nobody Hello: no object Nobody",
+                          }));
+}
+
+TEST_F(ScenarioRunnerTest, ExpectTextReadsTextsOn3DObjectsToo) {
+  SceneRegistry scenes;
+  scenes.Register("Track", 0, [] {
+    SceneObject* block = SceneObject::Create("Block");
+    block->AddComponent<MeshRenderer>();
+    SceneObject* count = SceneObject::Create("Count", block);
+    count->AddComponent<MeshRenderer>();
+    count->AddComponent<TextMesh>()->text = "5";
+  });
+  Played p = Play(
+      "start\n"
+      "expect text Block/Count 5\n"
+      "expect text Block/Count 4\n"
+      "expect text Block 5\n",
+      false, &scenes);
+  EXPECT_EQ(p.result.passed, 1) << p.out;
+  EXPECT_EQ(p.Failures(), (std::vector<std::string>{
+                              "t.scn:3 expect text Block/Count 4: text is \"5\"",
+                              "t.scn:4 expect text Block 5: no text component",
                           }));
 }
 

@@ -7,11 +7,12 @@
 
 namespace gb::app {
 
-// Reads what a UI text component shows, for `expect text`. The runner finds the component by its
-// class name "Text"; this knows the type behind it once the UI module provides one.
+// Reads what a text component shows, for `expect text`: a UI text ("Text") or a text on a 3D
+// object ("TextMesh"). The runner finds the component by one of these class names.
 class UiTextHook {
  public:
-  // The text of the component, or nothing when it is not a UI text.
+  static constexpr const char* kClassNames[] = {"Text", "TextMesh"};
+  // The text of the component, or nothing when it is no text.
   static std::optional<std::string> Read(const Component& component);
 };
 

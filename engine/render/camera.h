@@ -15,7 +15,7 @@
 namespace gb {
 
 // Skybox has no sky here: it clears to backgroundColor like SolidColor. Depth and Nothing keep
-// the target's colours (there is no depth buffer).
+// the target's colours. Every camera pass starts with a depth buffer of its own (meshes).
 enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
 
 // Sees the world from its object's transform: left-handed, looking along its forward (+z),

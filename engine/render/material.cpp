@@ -12,15 +12,16 @@ namespace {
 struct ShaderInfo {
   std::string_view name;
   std::array<std::string_view, 2> slots;  // empty entries unused
+  bool lit;
 };
 
 constexpr ShaderInfo kShaders[] = {
-    {"Standard", {"_MainTex", ""}},
-    {"Unlit/Texture", {"_MainTex", ""}},
-    {"UI/Default", {"_MainTex", "_AlphaTex"}},
-    {"CanvasDefault", {"_MainTex", ""}},
-    {"CanvasWithAlpha", {"_MainTex", ""}},
-    {"CanvasWithMask", {"_MainTex", "_MaskTex"}},
+    {"Standard", {"_MainTex", ""}, true},
+    {"Unlit/Texture", {"_MainTex", ""}, false},
+    {"UI/Default", {"_MainTex", "_AlphaTex"}, false},
+    {"CanvasDefault", {"_MainTex", ""}, false},
+    {"CanvasWithAlpha", {"_MainTex", ""}, false},
+    {"CanvasWithMask", {"_MainTex", "_MaskTex"}, false},
 };
 
 const ShaderInfo* FindShader(std::string_view name) {
@@ -40,7 +41,8 @@ Material::Material(const Material& other)
       name(other.name),
       color(other.color),
       shader_(other.shader_),
-      slots_(other.slots_) {}
+      slots_(other.slots_),
+      lit_(other.lit_) {}
 
 void Material::SetShader(std::string_view shaderName) {
   const ShaderInfo* info = FindShader(shaderName);
@@ -50,6 +52,7 @@ void Material::SetShader(std::string_view shaderName) {
     info = FindShader("Standard");
   }
   shader_ = std::string(shaderName);
+  lit_ = info->lit;
   std::vector<Slot> slots;
   for (std::string_view property : info->slots) {
     if (property.empty()) continue;

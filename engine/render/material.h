@@ -20,7 +20,9 @@ class Texture;
 //   "Standard", "Unlit/Texture", "CanvasDefault", "CanvasWithAlpha": "_MainTex"
 //   "UI/Default": "_MainTex", "_AlphaTex" (a UI graphic is drawn through the alpha of "_AlphaTex")
 //   "CanvasWithMask": "_MainTex", "_MaskTex" (a mesh showing "_MaskTex" over "_MainTex")
-// Another shader name is logged and gets the slots of "Standard".
+// Another shader name is logged and gets the slots of "Standard". Meshes drawn with "Standard"
+// (and the names that fall back to it) are lit, shaded per face; the others draw their colours
+// as they are.
 class Material : public Object {
  public:
   explicit Material(std::string_view shaderName = "Standard");
@@ -49,6 +51,8 @@ class Material : public Object {
   const Texture* TextureIn(std::string_view property) const;
   // The texture slots of the shader, in their order.
   std::vector<std::string> GetTexturePropertyNames() const;
+  // Whether meshes drawn with it are shaded by the light.
+  bool lit() const { return lit_; }
 
  private:
   struct Slot {
@@ -59,6 +63,7 @@ class Material : public Object {
 
   std::string shader_;
   std::vector<Slot> slots_;
+  bool lit_ = true;
 };
 
 }  // namespace gb

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,7 @@ namespace gb {
 // by std::shared_ptr: a filter and a collider share one mesh, and see each other's edits.
 //
 // The triangles form sub-meshes, each drawn with its own material (the renderer's material of
-// the same index); a mesh has one sub-mesh. A triangle's front face is the one from which its
+// the same index); a new mesh has one sub-mesh. A triangle's front face is the one from which its
 // vertices run clockwise; renderers and ray casts see front faces only.
 //
 // Bad input is logged and changes nothing: per-vertex arrays whose length is not the vertex
@@ -43,6 +44,8 @@ class Mesh : public Object {
   void SetTangents(std::vector<Vector4> tangents);
 
   int subMeshCount() const { return static_cast<int>(subMeshes_.size()); }
+  // More sub-meshes start empty; fewer drop the last ones with their triangles.
+  void SetSubMeshCount(int count);
   // Every sub-mesh's triangles, one after the other: three vertex indices a triangle.
   std::vector<int> triangles() const;
   const std::vector<int>& GetTriangles(int subMesh) const;  // empty for a bad index
@@ -61,6 +64,20 @@ class Mesh : public Object {
 
   // Changes with every edit.
   uint64_t version() const { return version_; }
+
+  // The built-in shapes, each a new mesh (objects cloned from one share it), centred on the
+  // origin, with uv and outward normals:
+  // a cube of side 1: 24 vertices, one sub-mesh of 36 indices, four corners and six indices a
+  // face, the faces in the order -x, +y, +x, -y, -z, +z; each face's uv (0, 0) .. (1, 1) runs
+  // left to right and bottom to top as seen from outside (the side faces upright, the top with
+  // +z up, the bottom with +z up as seen from below);
+  static std::shared_ptr<Mesh> Cube();
+  // a sphere of diameter 1 (24 slices of 16 bands; u around from -z towards +x, v from the
+  // bottom);
+  static std::shared_ptr<Mesh> Sphere();
+  // an upright capsule 2 high and 1 wide: a cylinder of height 1 between two half spheres of
+  // radius 0.5, uv as the sphere's.
+  static std::shared_ptr<Mesh> Capsule();
 
  private:
   template <class V>

@@ -65,7 +65,7 @@ struct MeshScene {
       masked->SetMainTexture(main);
       masked->SetTexture("_MaskTex", mask);
       MakeQuad("Masked", 400, 100, masked);
-      auto faint = std::make_shared<Material>("Standard");  // no texture: white
+      auto faint = std::make_shared<Material>("Unlit/Texture");  // no texture: white
       faint->color = Color(0, 1, 0, 0.5f);
       MakeQuad("Faint", 700, 100, faint);
       MakeQuad("Backwards", 100, 400, plain, false);

@@ -156,7 +156,32 @@ struct Job {
   Fixed minX, maxX, minY, maxY;  // the shape's texel range (edges of the uvs)
   MaskSampler mask;
   bool hasMask;
+  // Depth test (zbuf null: none): depth = za x + zb y + zc at a pixel centre.
+  float* zbuf;
+  double za, zb, zc;
+  bool zwrite;
 };
+
+// Calls fn(a, b) for each run [a, b) of the span's pixels that pass the depth test, storing
+// their depths when the job writes depth; the whole span without a test.
+template <class Fn>
+void DepthRuns(const Job& job, int j, int lo, int hi, Fn&& fn) {
+  if (!job.zbuf) return fn(lo, hi);
+  float* row = job.zbuf + static_cast<std::size_t>(j) * job.stride;
+  double yc = j + 0.5;
+  int i = lo;
+  while (i < hi) {
+    while (i < hi && !(static_cast<float>(job.za * (i + 0.5) + job.zb * yc + job.zc) <= row[i]))
+      ++i;
+    int start = i;
+    for (; i < hi; ++i) {
+      float z = static_cast<float>(job.za * (i + 0.5) + job.zb * yc + job.zc);
+      if (!(z <= row[i])) break;
+      if (job.zwrite) row[i] = z;
+    }
+    if (start < i) fn(start, i);
+  }
+}
 
 struct Edge {
   double a, b, c;  // a * x + b * y + c >= 0 inside
@@ -311,8 +336,10 @@ void RasterLinear(const Job& job, const Vector2* poly, int n, int bx0, int by0, 
     double xc = lo + 0.5, yc = j + 0.5;
     Fixed fx = static_cast<Fixed>(std::floor((ax * xc + bx * yc + cx) * kOne));
     Fixed fy = static_cast<Fixed>(std::floor((ay * xc + by * yc + cy) * kOne));
-    LinearSpan<kTex, kBilinear>(sh, job.pixels + static_cast<std::size_t>(j) * job.stride, lo, hi,
-                                fx, fy, dx, dy);
+    Color32* row = job.pixels + static_cast<std::size_t>(j) * job.stride;
+    DepthRuns(job, j, lo, hi, [&](int a, int b) {
+      LinearSpan<kTex, kBilinear>(sh, row, a, b, fx + (a - lo) * dx, fy + (a - lo) * dy, dx, dy);
+    });
   });
 }
 
@@ -349,9 +376,10 @@ template <bool kTex, bool kBilinear, bool kMask = false>
 void RasterGeneral(const Job& job, const Vector2* poly, int n, int bx0, int by0, int bx1, int by1) {
   const Shader sh{job.smp, job.tint, job.over, job.minX, job.maxX, job.minY, job.maxY};
   ForEachSpan(poly, n, bx0, by0, bx1, by1, [&](int j, int lo, int hi) {
-    GeneralSpan<kTex, kBilinear, kMask>(sh, job.map, job.mask,
-                                        job.pixels + static_cast<std::size_t>(j) * job.stride, lo,
-                                        hi, j + 0.5);
+    Color32* row = job.pixels + static_cast<std::size_t>(j) * job.stride;
+    DepthRuns(job, j, lo, hi, [&](int a, int b) {
+      GeneralSpan<kTex, kBilinear, kMask>(sh, job.map, job.mask, row, a, b, j + 0.5);
+    });
   });
 }
 
@@ -496,8 +524,27 @@ void Painter::DrawTriangle(const Vector2 corners[3], const Texture* tex, const V
   DrawTriangleClipped(corners, tex, uv, tint, ClipBox(clip), alphaMask);
 }
 
+struct Painter::DepthArgs {
+  const float* depths;
+  const float* w;  // null: affine
+  float* buffer;
+  bool write;
+};
+
+void Painter::DrawTriangleDepth(const Vector2 corners[3], const float depths[3], const float* w,
+                                float* depth, bool writeDepth, const Texture* tex,
+                                const Vector2 uvs[3], Color tint) {
+  ++drawCount_;
+  if (target_) target_->MarkUpdated();
+  Vector2 uv[3] = {kFullUvs[0], kFullUvs[1], kFullUvs[2]};
+  if (uvs) uv[0] = uvs[0], uv[1] = uvs[1], uv[2] = uvs[2];
+  DepthArgs args{depths, w, depth, writeDepth};
+  DrawTriangleClipped(corners, tex, uv, tint, ClipBox(nullptr), nullptr, &args);
+}
+
 void Painter::DrawTriangleClipped(const Vector2 p[3], const Texture* tex, const Vector2 uv[3],
-                                  Color tint, const Box& box, const Texture* alphaMask) {
+                                  Color tint, const Box& box, const Texture* alphaMask,
+                                  const DepthArgs* depth) {
   if (box.x0 >= box.x1 || box.y0 >= box.y1 || !Finite(p, 3)) return;
   double area = Cross(p[0], p[1], p[2]);
   if (area == 0) return;
@@ -515,6 +562,30 @@ void Painter::DrawTriangleClipped(const Vector2 p[3], const Texture* tex, const 
   map.m[6] = 0, map.m[7] = 0, map.m[8] = 1;
   map.projective = false;
   map.A = uv[0], map.B = uv[1] - uv[0], map.C = uv[2] - uv[0], map.D = {0, 0};
+  if (depth) {
+    // Depth is linear across the screen: d0 + (d1 - d0) s + (d2 - d0) t.
+    const float* d = depth->depths;
+    double d1 = static_cast<double>(d[1]) - d[0], d2 = static_cast<double>(d[2]) - d[0];
+    job.zbuf = depth->buffer;  // null: no test
+    job.za = d1 * map.m[0] + d2 * map.m[3];
+    job.zb = d1 * map.m[1] + d2 * map.m[4];
+    job.zc = d[0] + d1 * map.m[2] + d2 * map.m[5];
+    job.zwrite = depth->write;
+    const float* w = depth->w;
+    if (w && !(w[0] == w[1] && w[0] == w[2]) && w[0] > 0 && w[1] > 0 && w[2] > 0) {
+      // Perspective: s = w1 s' / W and t = w2 t' / W with the screen's affine s', t' and
+      // W = w0 + (w1 - w0) s' + (w2 - w0) t' (all scaled by 1 / w0).
+      double r1 = w[1] / static_cast<double>(w[0]), r2 = w[2] / static_cast<double>(w[0]);
+      double a[9];
+      std::copy(map.m, map.m + 9, a);
+      for (int k = 0; k < 3; ++k) {
+        map.m[k] = r1 * a[k];
+        map.m[3 + k] = r2 * a[3 + k];
+        map.m[6 + k] = (r1 - 1) * a[k] + (r2 - 1) * a[3 + k] + (k == 2 ? 1 : 0);
+      }
+      map.projective = true;
+    }
+  }
   Vector2 poly[3] = {p[0], p[1], p[2]};
   if (area < 0) std::swap(poly[1], poly[2]);
   Run(job, tex, tex ? tex->filterMode : FilterMode::Point, uv, 3, tint, poly, 3, box.x0, box.y0,

@@ -44,6 +44,16 @@ class Painter {
   // uv (sampled by its own filter mode, clamped to the uv range of the triangle).
   void DrawTriangle(const Vector2 corners[3], const Texture* tex, const Vector2 uvs[3], Color tint,
                     const Rect* clip = nullptr, const Texture* alphaMask = nullptr);
+  // A triangle of a 3D mesh: as DrawTriangle (no alpha mask), with a depth test. `depth` holds
+  // one float a target pixel (smaller is nearer); a pixel is drawn where the triangle's depth
+  // at its centre is at most the buffer's (so a triangle drawn again over itself passes), and
+  // the buffer takes that depth when `writeDepth`. `depths` are the corners' depths, which the
+  // triangle takes linearly across the screen. `w`, when given, is each corner's 1 / distance
+  // from a perspective camera: the texture is then mapped perspective-correctly (a face
+  // parallel to the view stays affine, as DrawTriangle maps it).
+  void DrawTriangleDepth(const Vector2 corners[3], const float depths[3], const float* w,
+                         float* depth, bool writeDepth, const Texture* tex, const Vector2 uvs[3],
+                         Color tint);
   // An axis-aligned rectangle in one colour.
   void FillRect(const Rect& rect, Color color);
   // Sets every pixel inside the current clip (no blending).
@@ -56,8 +66,10 @@ class Painter {
     int x0, y0, x1, y1;  // pixel index ranges [x0, x1) x [y0, y1)
   };
   Box ClipBox(const Rect* extra) const;
+  struct DepthArgs;
   void DrawTriangleClipped(const Vector2 p[3], const Texture* tex, const Vector2 uv[3], Color tint,
-                           const Box& box, const Texture* alphaMask = nullptr);
+                           const Box& box, const Texture* alphaMask = nullptr,
+                           const DepthArgs* depth = nullptr);
 
   Color32* pixels_;
   int width_;

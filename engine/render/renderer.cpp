@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <algorithm>
+
 #include "engine/core/internal/engine.h"
 #include "engine/render/internal/render_module.h"
 #include "engine/render/material.h"
@@ -30,17 +32,38 @@ void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
     sharedMaterials.front() = std::move(material);
 }
 
-std::shared_ptr<Material> Renderer::material() {
-  std::shared_ptr<Material> current = sharedMaterial();
-  if (current && current == ownMaterial_) return current;
-  if (current) {
-    ownMaterial_ = std::make_shared<Material>(*current);
-    ownMaterial_->name = current->name + " (Instance)";
+std::shared_ptr<Material> Renderer::OwnCopy(const std::shared_ptr<Material>& shared) {
+  // Copies that no slot holds any more are forgotten first.
+  std::erase_if(owned_, [this](const std::shared_ptr<Material>& m) {
+    return std::find(sharedMaterials.begin(), sharedMaterials.end(), m) == sharedMaterials.end();
+  });
+  for (const auto& m : owned_)
+    if (shared && m == shared) return shared;
+  std::shared_ptr<Material> own;
+  if (shared) {
+    own = std::make_shared<Material>(*shared);
+    own->name = shared->name + " (Instance)";
   } else {
-    ownMaterial_ = std::make_shared<Material>("Standard");
+    own = std::make_shared<Material>("Standard");
   }
-  SetSharedMaterial(ownMaterial_);
-  return ownMaterial_;
+  owned_.push_back(own);
+  return own;
+}
+
+std::shared_ptr<Material> Renderer::material() {
+  std::shared_ptr<Material> own = OwnCopy(sharedMaterial());
+  SetSharedMaterial(own);
+  return own;
+}
+
+std::vector<std::shared_ptr<Material>> Renderer::materials() {
+  for (auto& m : sharedMaterials) m = OwnCopy(m);
+  return sharedMaterials;
+}
+
+bool Renderer::isVisible() const {
+  RenderModule* m = RenderModule::Get();
+  return m && isActiveAndEnabled() && HasContent() && m->SeenByACamera(*this);
 }
 
 void Renderer::OnEnable() {

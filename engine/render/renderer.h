@@ -39,17 +39,29 @@ class Renderer : public Component {
   // use and put in its place, so that changing it changes no other renderer; a "Standard" one
   // when there is no material.
   std::shared_ptr<Material> material();
+  // The renderer's own copies of all its materials, made on first use and put in their places
+  // (a "Standard" one in an empty slot).
+  std::vector<std::shared_ptr<Material>> materials();
+
+  // Whether some enabled camera whose culling mask has the object's layer sees its bounds now
+  // (enabled renderers on active objects with something to draw). Nothing is drawn to tell.
+  bool isVisible() const;
 
   // World-space box; the sort distance is measured at its centre.
   virtual Bounds bounds() const { return Bounds(transform().position(), {}); }
   // Draws into the view's target; nothing by default.
   virtual void Draw(const RenderView& /*view*/, Painter& /*painter*/) const {}
+  // Whether it has anything to draw.
+  virtual bool HasContent() const { return true; }
+  // Whether it draws with the camera pass's depth buffer.
+  virtual bool usesDepth() const { return false; }
 
   void OnEnable() final;
   void OnDisable() final;
 
  private:
-  std::shared_ptr<Material> ownMaterial_;
+  std::shared_ptr<Material> OwnCopy(const std::shared_ptr<Material>& shared);
+  std::vector<std::shared_ptr<Material>> owned_;  // copies made by material() / materials()
 };
 
 }  // namespace gb

@@ -93,6 +93,10 @@ void SoftwareRenderer::RenderCamera(Camera& camera, RenderTexture& target) {
       if (a.distance != b.distance) return a.distance > b.distance;
       return a.path < b.path;
     });
+    // Meshes test and write depth in a buffer of this pass; sprites neither.
+    if (std::any_of(items.begin(), items.end(),
+                    [](const DrawItem& i) { return i.renderer->usesDepth(); }))
+      view.depth = module->ClearedDepth(target.width(), target.height());
     for (const DrawItem& item : items)
       engine->Guard(item.renderer, "Render", [&] { item.renderer->Draw(view, painter); });
   }

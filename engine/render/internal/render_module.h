@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/internal/engine_module.h"
 #include "engine/core/internal/live_list.h"
@@ -8,6 +10,7 @@
 
 namespace gb {
 
+class Camera;
 class Renderer;
 
 // The rendering side of the engine: keeps the screen buffer and says where world objects
@@ -28,10 +31,19 @@ class RenderModule : public EngineModule {
 
   // Resized to the Screen on each call.
   RenderTexture& screenBuffer();
+  // A depth buffer of that many pixels, every value as far as can be.
+  float* ClearedDepth(int width, int height);
+
+  // Whether an enabled camera that draws the renderer's layer has its bounds inside its view
+  // volume now (cameras looked up once a frame).
+  bool SeenByACamera(const Renderer& renderer);
 
  private:
   std::shared_ptr<RenderTexture> screen_;
   LiveList<Renderer> renderers_;
+  std::vector<float> depth_;
+  std::vector<Ref<Camera>> cameras_;
+  uint64_t camerasFrame_ = ~uint64_t{0};
 };
 
 }  // namespace gb
