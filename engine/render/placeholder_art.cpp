@@ -104,10 +104,10 @@ std::shared_ptr<Texture2D> PlaceholderArt::Polygon(int width, int height,
   std::vector<Vector2> texels;
   texels.reserve(corners.size());
   for (Vector2 c : corners) texels.push_back({c.x * w, c.y * h});
-  if (texels.size() < 3) return Make(width, height, color, "Polygon", [](float, float) { return 0.0f; });
-  return Make(width, height, color, "Polygon", [texels](float x, float y) {
-    return 0.5f - PolygonDistance(x, y, texels);
-  });
+  if (texels.size() < 3)
+    return Make(width, height, color, "Polygon", [](float, float) { return 0.0f; });
+  return Make(width, height, color, "Polygon",
+              [texels](float x, float y) { return 0.5f - PolygonDistance(x, y, texels); });
 }
 
 std::shared_ptr<Sprite> PlaceholderArt::SpriteOf(std::shared_ptr<Texture2D> texture, Vector2 pivot,

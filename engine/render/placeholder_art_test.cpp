@@ -7,8 +7,8 @@ namespace {
 
 TEST(PlaceholderArtTest, APolygonFillsItsOutlineAndLeavesTheRestClear) {
   // A rhombus and a five-pointed star (concave) in 40 x 40 texels.
-  auto rhombus = PlaceholderArt::Polygon(40, 40, {{0.5f, 0}, {1, 0.5f}, {0.5f, 1}, {0, 0.5f}},
-                                         Color::red());
+  auto rhombus =
+      PlaceholderArt::Polygon(40, 40, {{0.5f, 0}, {1, 0.5f}, {0.5f, 1}, {0, 0.5f}}, Color::red());
   struct Case {
     int x, y;
     bool filled;

@@ -41,8 +41,7 @@ std::string Names(const std::vector<Item>& items) {
 std::string RecipeText(const Pizza& p) {
   return "1.面团 : " + p.dough.name + "  " + " \n" + "2.形状 : " + EnumText(p.shape) + " \n" +
          "3.肉馅 : " + Names(p.toppings) + " \n" + "4.芝士 : " + Names(p.cheeses) + " \n" +
-         "5.烘烤 : " + EnumText(p.bakedOption) + " \n" + "6.调味料 : " + Names(p.seasoning) +
-         " \n";
+         "5.烘烤 : " + EnumText(p.bakedOption) + " \n" + "6.调味料 : " + Names(p.seasoning) + " \n";
 }
 
 }  // namespace pizza

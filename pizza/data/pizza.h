@@ -39,6 +39,14 @@ struct Pizza {
   BakedOption bakedOption = BakedOption{0};
 };
 
+// A record that carries only a name, as the lists of an order hold them.
+template <class Item>
+Item ItemNamed(std::string name) {
+  Item item;
+  item.name = std::move(name);
+  return item;
+}
+
 // The six-line recipe of a pizza, as the order cloud and the order card show it.
 std::string RecipeText(const Pizza& pizza);
 

@@ -2,7 +2,6 @@
 
 namespace pizza {
 
-GB_DEFINE_CLASS(sauceBtn) {
-}
+GB_DEFINE_CLASS(sauceBtn) {}
 
 }  // namespace pizza

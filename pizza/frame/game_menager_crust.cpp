@@ -50,8 +50,8 @@ bool Capped(const std::vector<Item>& items, const std::string& name) {
 // One list criterion of the order check: every ordered name at least once on the pizza (each
 // equal name writing `pass`), or nothing on the pizza when the order names nothing.
 template <class Item>
-bool ListMatches(const std::vector<Item>& ordered, const std::vector<Item>& made,
-                 const char* pass, const char* missing, const char* unwanted) {
+bool ListMatches(const std::vector<Item>& ordered, const std::vector<Item>& made, const char* pass,
+                 const char* missing, const char* unwanted) {
   if (ordered.empty()) {
     if (made.empty()) return true;
     Debug::Log(unwanted);
@@ -160,8 +160,7 @@ void GameMenager_crust::unlock() {
     currentToppingToUnlock->video_unlocked = false;
     key = "toppingsUnlocked";
     name = currentToppingToUnlock->name;
-  } else if (scene == "CheesesAndToppings" && type == UnlockType::cheese &&
-             currentCheeseToUnlock) {
+  } else if (scene == "CheesesAndToppings" && type == UnlockType::cheese && currentCheeseToUnlock) {
     currentCheeseToUnlock->video_unlocked = false;
     key = "cheesesUnlocked";
     name = currentCheeseToUnlock->name;

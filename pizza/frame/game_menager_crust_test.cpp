@@ -111,43 +111,84 @@ TEST_F(PizzaManager, TheOrderCheckTestsEachCriterionInTurnAndLogsEachStep) {
     return p;
   };
   const Case cases[] = {
-      {"everything as ordered", order, order, true,
+      {"everything as ordered",
+       order,
+       order,
+       true,
        {"Valja testo", "Dobar okvir", "valja toping", "valja sir", "valja seasoning",
         "valja sauce"}},
-      {"one olive ordered, three olives and a mushroom made", order,
-       Made({"Olive", "Mushroom", "Olive", "Olive"}, {"Mozzarella"}, {"Oregano"}), true,
+      {"one olive ordered, three olives and a mushroom made",
+       order,
+       Made({"Olive", "Mushroom", "Olive", "Olive"}, {"Mozzarella"}, {"Oregano"}),
+       true,
        {"Valja testo", "Dobar okvir", "valja toping", "valja toping", "valja toping", "valja sir",
         "valja seasoning", "valja sauce"}},
-      {"baked otherwise: no line", order,
-       with(order, [](Pizza& p) { p.bakedOption = BakedOption::大火; }), false, {}},
-      {"an unbaked order is met only unbaked", with(order, [](Pizza& p) { p.bakedOption = {}; }),
-       order, false, {}},
-      {"unbaked against unbaked", with(order, [](Pizza& p) { p.bakedOption = {}; }),
-       with(order, [](Pizza& p) { p.bakedOption = {}; }), true,
+      {"baked otherwise: no line",
+       order,
+       with(order, [](Pizza& p) { p.bakedOption = BakedOption::大火; }),
+       false,
+       {}},
+      {"an unbaked order is met only unbaked",
+       with(order, [](Pizza& p) { p.bakedOption = {}; }),
+       order,
+       false,
+       {}},
+      {"unbaked against unbaked",
+       with(order, [](Pizza& p) { p.bakedOption = {}; }),
+       with(order, [](Pizza& p) { p.bakedOption = {}; }),
+       true,
        {"Valja testo", "Dobar okvir", "valja toping", "valja sir", "valja seasoning",
         "valja sauce"}},
-      {"another dough", order, with(order, [](Pizza& p) { p.dough.name = "classic"; }), false,
+      {"another dough",
+       order,
+       with(order, [](Pizza& p) { p.dough.name = "classic"; }),
+       false,
        {"Ne valja testo"}},
-      {"another shape", order, with(order, [](Pizza& p) { p.shape = Shapes::星形; }), false,
+      {"another shape",
+       order,
+       with(order, [](Pizza& p) { p.shape = Shapes::星形; }),
+       false,
        {"Valja testo", "Ne valja okvir tj oblik"}},
-      {"an ordered topping missing", order, Made({"Mushroom"}, {"Mozzarella"}, {"Oregano"}), false,
+      {"an ordered topping missing",
+       order,
+       Made({"Mushroom"}, {"Mozzarella"}, {"Oregano"}),
+       false,
        {"Valja testo", "Dobar okvir", "Ne valja topping 1"}},
-      {"a topping on a pizza ordered without", Made({}, {"Mozzarella"}, {"Oregano"}), order, false,
+      {"a topping on a pizza ordered without",
+       Made({}, {"Mozzarella"}, {"Oregano"}),
+       order,
+       false,
        {"Valja testo", "Dobar okvir", "Ne valja topping 2"}},
-      {"an ordered cheese missing", order, Made({"Olive"}, {}, {"Oregano"}), false,
+      {"an ordered cheese missing",
+       order,
+       Made({"Olive"}, {}, {"Oregano"}),
+       false,
        {"Valja testo", "Dobar okvir", "valja toping", "Ne valja cheeses 1"}},
-      {"cheese ordered none", Made({"Olive"}, {}, {"Oregano"}), order, false,
+      {"cheese ordered none",
+       Made({"Olive"}, {}, {"Oregano"}),
+       order,
+       false,
        {"Valja testo", "Dobar okvir", "valja toping", "Ne valja cheeses 2"}},
-      {"an ordered seasoning missing", order, Made({"Olive"}, {"Mozzarella"}, {}), false,
+      {"an ordered seasoning missing",
+       order,
+       Made({"Olive"}, {"Mozzarella"}, {}),
+       false,
        {"Valja testo", "Dobar okvir", "valja toping", "valja sir", "Ne valja seasoning 1"}},
-      {"seasoning on a pizza ordered without", Made({"Olive"}, {"Mozzarella"}, {}), order, false,
+      {"seasoning on a pizza ordered without",
+       Made({"Olive"}, {"Mozzarella"}, {}),
+       order,
+       false,
        {"Valja testo", "Dobar okvir", "valja toping", "valja sir", "Ne valja seasoning 2"}},
-      {"unpainted against an order with sauce", order,
-       with(order, [](Pizza& p) { p.putSauceOnPizza = false; }), false,
+      {"unpainted against an order with sauce",
+       order,
+       with(order, [](Pizza& p) { p.putSauceOnPizza = false; }),
+       false,
        {"Valja testo", "Dobar okvir", "valja toping", "valja sir", "valja seasoning",
         "Ne valja sauce"}},
       {"painted against an order without sauce",
-       with(order, [](Pizza& p) { p.putSauceOnPizza = false; }), order, false,
+       with(order, [](Pizza& p) { p.putSauceOnPizza = false; }),
+       order,
+       false,
        {"Valja testo", "Dobar okvir", "valja toping", "valja sir", "valja seasoning",
         "Ne valja sauce"}},
   };
@@ -174,11 +215,20 @@ TEST_F(PizzaManager, TheTwentyFirstOfANameIsRefusedPerList) {
   };
   Pizza& p = manager()->pizza;
   const Case cases[] = {
-      {"toppings", [&p](int n, const char* name) { p.toppings = Named<Topping>(std::vector<const char*>(n, name)); },
+      {"toppings",
+       [&p](int n, const char* name) {
+         p.toppings = Named<Topping>(std::vector<const char*>(n, name));
+       },
        [this](const char* name) { return manager()->checkIfMaxNumberOfTopping(name); }},
-      {"cheeses", [&p](int n, const char* name) { p.cheeses = Named<Cheese>(std::vector<const char*>(n, name)); },
+      {"cheeses",
+       [&p](int n, const char* name) {
+         p.cheeses = Named<Cheese>(std::vector<const char*>(n, name));
+       },
        [this](const char* name) { return manager()->checkIfMaxNumberOfCheese(name); }},
-      {"seasonings", [&p](int n, const char* name) { p.seasoning = Named<Seasoning>(std::vector<const char*>(n, name)); },
+      {"seasonings",
+       [&p](int n, const char* name) {
+         p.seasoning = Named<Seasoning>(std::vector<const char*>(n, name));
+       },
        [this](const char* name) { return manager()->checkIfMaxNumberOfSeasoning(name); }},
   };
   for (const Case& c : cases) {
@@ -250,7 +300,7 @@ TEST_F(PizzaManager, AVideoOpensOnlyThePendingItemThatFitsTheScene) {
   struct Case {
     const char* scene;
     UnlockType type;
-    const char* key;      // the list written, or null: nothing at all
+    const char* key;  // the list written, or null: nothing at all
     const char* stored;
   };
   const Case cases[] = {
@@ -275,7 +325,7 @@ TEST_F(PizzaManager, AVideoOpensOnlyThePendingItemThatFitsTheScene) {
     manager()->currentCheeseToUnlock = cheddar;
     manager()->currentSeasoningToUnlock = chili;
     manager()->unlock();
-    const std::string opened = !bacon->video_unlocked    ? "#Bacon"
+    const std::string opened = !bacon->video_unlocked     ? "#Bacon"
                                : !cheddar->video_unlocked ? "#Cheddar"
                                : !chili->video_locked     ? "#Chili"
                                                           : "";

@@ -34,8 +34,7 @@ GB_DEFINE_CLASS(MenuManager_oven) {
   m.Method("ShowPopUpDialogTitleText", &MenuManager_oven::ShowPopUpDialogTitleText);
   m.Method("ShowPopUpMessageCustomMessageText",
            &MenuManager_oven::ShowPopUpMessageCustomMessageText);
-  m.Method("ShowPopUpDialogCustomMessageText",
-           &MenuManager_oven::ShowPopUpDialogCustomMessageText);
+  m.Method("ShowPopUpDialogCustomMessageText", &MenuManager_oven::ShowPopUpDialogCustomMessageText);
   m.Method("ShowStartInterstitial", &MenuManager_oven::ShowStartInterstitial);
   m.Method("ShowExitInterstitial", &MenuManager_oven::ShowExitInterstitial);
   m.Method("ShowHomeDialog", &MenuManager_oven::ShowHomeDialog);
@@ -238,8 +237,7 @@ void MenuManager_oven::ShowPopUpMessage(std::string messageTitleText, std::strin
   ShowPopUpMenu(gameObject()->FindChild(kMessagePopUp));
 }
 
-void MenuManager_oven::ShowPopUpDialog(std::string dialogTitleText,
-                                       std::string dialogMessageText) {
+void MenuManager_oven::ShowPopUpDialog(std::string dialogTitleText, std::string dialogMessageText) {
   ShowPopUpMessage(std::move(dialogTitleText), std::move(dialogMessageText));
 }
 

@@ -4,7 +4,6 @@ namespace pizza {
 
 using namespace gb;
 
-GB_DEFINE_CLASS(RaycastTarget) {
-}
+GB_DEFINE_CLASS(RaycastTarget) {}
 
 }  // namespace pizza

@@ -41,10 +41,8 @@ std::shared_ptr<AnimatorController> OvenHintController() {
                       .Event(0, "HideElements")
                       .Event(2, "ShowElements")
                       .Build();
-    controller = AnimatorControllerBuilder("OvenHint")
-                     .State("def", def)
-                     .State("action", action)
-                     .Build();
+    controller =
+        AnimatorControllerBuilder("OvenHint").State("def", def).State("action", action).Build();
   }
   return controller.get();
 }
@@ -55,11 +53,15 @@ std::shared_ptr<AnimatorController> TapHintController() {
   if (!controller.get()) {
     auto df = AnimationClipBuilder("df", 1).Loop().Build();
     auto action = AnimationClipBuilder("action", 1.5f)
-                      .Scale({{0, {1, 1, 1}}, {0.4f, {0.8f, 0.8f, 1}}, {0.8f, {1, 1, 1}},
-                              {1.2f, {0.8f, 0.8f, 1}}, {1.5f, {1, 1, 1}}})
+                      .Scale({{0, {1, 1, 1}},
+                              {0.4f, {0.8f, 0.8f, 1}},
+                              {0.8f, {1, 1, 1}},
+                              {1.2f, {0.8f, 0.8f, 1}},
+                              {1.5f, {1, 1, 1}}})
                       .Event(1.5f, "startCourAgain")
                       .Build();
-    controller = AnimatorControllerBuilder("TapHint").State("df", df).State("action", action).Build();
+    controller =
+        AnimatorControllerBuilder("TapHint").State("df", df).State("action", action).Build();
   }
   return controller.get();
 }
@@ -67,7 +69,7 @@ std::shared_ptr<AnimatorController> TapHintController() {
 Image* Knob(const std::string& name, SceneObject* parent, Vector2 pos, Color color,
             SceneObject* target, const std::string& method) {
   Button* b = gb::kit::MakeButton(name, parent, pos, {190, 190}, Color::white(), target, method, {},
-                                  PlaceholderArt::CircleSprite(64, 64, color));
+                                  kit::CircleSprite(64, 64, color));
   gb::kit::Picture("Mark", b->gameObject(), {0, 60}, {18, 60}, kit::kDark)->raycastTarget = false;
   return b->GetComponent<Image>();
 }
@@ -111,7 +113,7 @@ void BakingPanel(Baking_Seasoning_SceneController* c, SceneObject* canvas, Scene
     c->pizza_shapesBaked.push_back(kit::ShapeSprite(name, 256, Color(0.93f, 0.76f, 0.5f, 1)));
     c->pizza_shapesMoreBaked.push_back(kit::ShapeSprite(name, 256, Color(0.75f, 0.5f, 0.3f, 1)));
   }
-  c->bakedEggSprite = PlaceholderArt::CircleSprite(24, 24, Color(0.95f, 0.8f, 0.3f, 1));
+  c->bakedEggSprite = kit::CircleSprite(24, 24, Color(0.95f, 0.8f, 0.3f, 1));
 
   // The picture the captured pizza goes on first; the shape binding replaces it.
   SceneObject* holder = gb::kit::UIRect("PizzaHolder", panel, {0, 220}, {600, 600});
@@ -128,19 +130,20 @@ void BakingPanel(Baking_Seasoning_SceneController* c, SceneObject* canvas, Scene
   c->cheesePrefab = piece->gameObject();
 
   Image* lamp = gb::kit::Picture("lamp", panel, {330, 660}, {70, 70}, Color::white(),
-                                 PlaceholderArt::CircleSprite(32, 32, kit::kCheese));
+                                 kit::CircleSprite(32, 32, kit::kCheese));
   lamp->raycastTarget = false;
   c->lamp = lamp->gameObject();
   Image* dialFace = gb::kit::Picture("OvenClock", panel, {-330, 660}, {110, 110}, Color::white(),
-                                     PlaceholderArt::CircleSprite(32, 32, kit::kCream));
+                                     kit::CircleSprite(32, 32, kit::kCream));
   dialFace->raycastTarget = false;
-  Image* running = gb::kit::Picture("timeArrow", dialFace->gameObject(), {0, 0}, {12, 90},
-                                    kit::kDark);
+  Image* running =
+      gb::kit::Picture("timeArrow", dialFace->gameObject(), {0, 0}, {12, 90}, kit::kDark);
   running->raycastTarget = false;
   running->GetComponent<RectTransform>()->pivot = {0.5f, 0};
   c->timeArrow = running->gameObject();
 
-  Image* bottom = kit::Panel("DownSide", panel, {0, -250}, {920, 80}, Color(0.25f, 0.25f, 0.28f, 1));
+  Image* bottom =
+      kit::Panel("DownSide", panel, {0, -250}, {920, 80}, Color(0.25f, 0.25f, 0.28f, 1));
   bottom->raycastTarget = false;
   AudioSource* bell = bottom->gameObject()->AddComponent<AudioSource>();
   bell->clip = AudioClip::Create("ovenBell", 1.5f);
@@ -149,27 +152,27 @@ void BakingPanel(Baking_Seasoning_SceneController* c, SceneObject* canvas, Scene
   c->temperatureBtn =
       Knob("temperatureBtn", panel, {-360, -450}, kit::kTomato, camera, "ChangeTemperature")
           ->gameObject();
-  c->heatersBtn = Knob("heatersBtn", panel, {-120, -450}, Color(0.9f, 0.55f, 0.2f, 1), camera,
-                       "Heaters")
-                      ->gameObject();
-  Button* clock = gb::kit::MakeButton("clock", panel, {120, -450}, {210, 210}, Color::white(),
-                                      camera, "changeTime", {},
-                                      PlaceholderArt::CircleSprite(64, 64, kit::kCream));
+  c->heatersBtn =
+      Knob("heatersBtn", panel, {-120, -450}, Color(0.9f, 0.55f, 0.2f, 1), camera, "Heaters")
+          ->gameObject();
+  Button* clock =
+      gb::kit::MakeButton("clock", panel, {120, -450}, {210, 210}, Color::white(), camera,
+                          "changeTime", {}, kit::CircleSprite(64, 64, kit::kCream));
   AudioSource* tick = clock->gameObject()->AddComponent<AudioSource>();
   tick->clip = AudioClip::Create("clockTick", 1);
   tick->loop = true;
   tick->SetEnabled(false);
-  Image* hand = gb::kit::Picture("timerArrowForChange", clock->gameObject(), {0, 0}, {14, 95},
-                                 kit::kTomato);
+  Image* hand =
+      gb::kit::Picture("timerArrowForChange", clock->gameObject(), {0, 0}, {14, 95}, kit::kTomato);
   hand->raycastTarget = false;
   hand->GetComponent<RectTransform>()->pivot = {0.5f, 0};
   c->timerArrowForChange = hand->gameObject();
-  Text* clockText = gb::kit::Label("clockText", clock->gameObject(), {0, -140}, {300, 70}, "时间",
-                                   44);
+  Text* clockText =
+      gb::kit::Label("clockText", clock->gameObject(), {0, -140}, {300, 70}, "时间", 44);
   clockText->color = kit::kDark;
   c->clockText = clockText->gameObject();
-  c->startTimeBtn = Knob("startTimeBtn", panel, {360, -450}, kit::kBasil, camera, "startTime")
-                        ->gameObject();
+  c->startTimeBtn =
+      Knob("startTimeBtn", panel, {360, -450}, kit::kBasil, camera, "startTime")->gameObject();
 
   c->slider = kit::ProgressBar("slider", panel, {0, -320}, {700, 30}, kit::kTomato);
   Button* forward = kit::RoundButton("forwardBtnBakePanel", panel, {360, -720}, {260, 140},
@@ -212,7 +215,7 @@ void SeasoningPanel(Baking_Seasoning_SceneController* c, SceneObject* canvas, Sc
     auto* chooser = b->gameObject()->AddComponent<SeasoningsController>();
     b->onClick.AddPersistentListener(chooser, "setCurrentSeasoning");
     Image* lock = gb::kit::Picture("Lock", b->gameObject(), {60, 90}, {90, 90}, Color::white(),
-                                   PlaceholderArt::RoundedBoxSprite(24, 24, 6, kit::kDark));
+                                   kit::RoundedBoxSprite(24, 24, 6, kit::kDark));
     lock->raycastTarget = false;
     gb::kit::Label("Video", lock->gameObject(), {0, 0}, {90, 90}, "▶", 48)->color = kit::kCream;
     lock->gameObject()->SetActive(false);
@@ -221,7 +224,7 @@ void SeasoningPanel(Baking_Seasoning_SceneController* c, SceneObject* canvas, Sc
     c->labelsNames.push_back(label);
   }
   Image* check = gb::kit::Picture("checkedImage", panel, {0, -1200}, {70, 70}, Color::white(),
-                                  PlaceholderArt::CircleSprite(24, 24, kit::kBasil));
+                                  kit::CircleSprite(24, 24, kit::kBasil));
   check->raycastTarget = false;
   c->checkedImage = check->gameObject();
   c->seassonings = SeasoningsAsset();
@@ -231,8 +234,8 @@ void SeasoningPanel(Baking_Seasoning_SceneController* c, SceneObject* canvas, Sc
   kit::RoundButton("NextButton", panel, {360, -800}, {260, 140}, kit::kBasil, "送餐", menus,
                    "GoToNext");
 
-  Image* hand = gb::kit::Picture("seassoningTutorial", panel, {60, 200}, {110, 150},
-                                 Color::white(), kit::HandSprite());
+  Image* hand = gb::kit::Picture("seassoningTutorial", panel, {60, 200}, {110, 150}, Color::white(),
+                                 kit::HandSprite());
   hand->raycastTarget = false;
   hand->gameObject()->AddComponent<Animator>()->controller = TapHintController();
   hand->gameObject()->AddComponent<CheeseTutorial>();

@@ -39,8 +39,8 @@ void BuildCheckOrderAndDeliverPizza() {
   controller->canvas = canvas;
   controller->chars = CharactersAsset();
 
-  kit::Panel("House", canvas, {250, 200}, {700, 1000}, Color(0.9f, 0.75f, 0.6f, 1))
-      ->raycastTarget = false;
+  kit::Panel("House", canvas, {250, 200}, {700, 1000}, Color(0.9f, 0.75f, 0.6f, 1))->raycastTarget =
+      false;
   kit::Panel("Street", canvas, {0, -650}, {1080, 620}, Color(0.55f, 0.55f, 0.58f, 1))
       ->raycastTarget = false;
 
@@ -51,12 +51,12 @@ void BuildCheckOrderAndDeliverPizza() {
   Image* courier = kit::Panel("deliveryChar", canvas, {-280, -120}, {340, 700}, kit::kTomato);
   courier->raycastTarget = false;
   gb::kit::Picture("Head", courier->gameObject(), {0, 250}, {240, 240}, Color::white(),
-                   PlaceholderArt::CircleSprite(48, 48, Color(1, 0.86f, 0.72f, 1)))
+                   kit::CircleSprite(48, 48, Color(1, 0.86f, 0.72f, 1)))
       ->raycastTarget = false;
   gb::kit::Picture("Cap", courier->gameObject(), {0, 360}, {260, 70}, kit::kDark)->raycastTarget =
       false;
-  controller->deliveryCharPizzaPos = kit::Marker("deliveryCharPizzaPos", courier->gameObject(),
-                                                 {80, -40});
+  controller->deliveryCharPizzaPos =
+      kit::Marker("deliveryCharPizzaPos", courier->gameObject(), {80, -40});
   controller->deliveryChar = courier->gameObject();
 
   // The customer's place, just before the pizza's predecessor.
@@ -68,7 +68,7 @@ void BuildCheckOrderAndDeliverPizza() {
                                   kit::ShapeSprite("圆形", 128, Color(0.93f, 0.7f, 0.4f, 1)));
   pizza->raycastTarget = false;
   gb::kit::Picture("Box", pizza->gameObject(), {0, 0}, {320, 320}, Color::white(),
-                   PlaceholderArt::RoundedBoxSprite(64, 64, 6, Color(0.85f, 0.7f, 0.45f, 1)))
+                   kit::RoundedBoxSprite(64, 64, 6, Color(0.85f, 0.7f, 0.45f, 1)))
       ->raycastTarget = false;
   controller->deliveryPizza = pizza->gameObject();
 
@@ -80,8 +80,8 @@ void BuildCheckOrderAndDeliverPizza() {
   cloud->gameObject()->SetActive(false);
   controller->dialogCloud = cloud->gameObject();
 
-  Button* next = kit::RoundButton("TakeAnotherOrderBtn", canvas, {0, -820}, {560, 170},
-                                  kit::kBasil, "下一单", shell.camera, "takeAnotherOrder");
+  Button* next = kit::RoundButton("TakeAnotherOrderBtn", canvas, {0, -820}, {560, 170}, kit::kBasil,
+                                  "下一单", shell.camera, "takeAnotherOrder");
   next->gameObject()->AddComponent<Animator>()->controller = ButtonEntranceController();
   controller->TakeAnotherOrderBtn = next->gameObject();
 

@@ -23,7 +23,8 @@ using namespace gb;
 namespace {
 
 std::shared_ptr<AnimatorController> PhoneController(const char* name, float swing) {
-  auto still = AnimationClipBuilder(std::string(name) + "Still", 1).Loop().RotationZ({{0, 0}}).Build();
+  auto still =
+      AnimationClipBuilder(std::string(name) + "Still", 1).Loop().RotationZ({{0, 0}}).Build();
   auto ringing = AnimationClipBuilder(std::string(name) + "Ringing", 0.2f)
                      .Loop()
                      .RotationZ({{0, -swing}, {0.1f, swing}, {0.2f, -swing}})
@@ -59,15 +60,17 @@ void BuildMainScene() {
   controller->charsPrefabs = CharactersAsset();
 
   // The shop behind the counter; the customer comes in front of it (third child of "Canvas").
-  SceneObject* shop = kit::Panel("Shop", canvas, {0, 380}, {1000, 900}, Color(0.98f, 0.93f, 0.82f, 1))
-                          ->gameObject();
+  SceneObject* shop =
+      kit::Panel("Shop", canvas, {0, 380}, {1000, 900}, Color(0.98f, 0.93f, 0.82f, 1))
+          ->gameObject();
   gb::kit::Picture("Window", shop, {0, 120}, {700, 500}, Color::white(),
-                   PlaceholderArt::RoundedBoxSprite(70, 50, 6, Color(0.6f, 0.82f, 0.95f, 1)));
+                   kit::RoundedBoxSprite(70, 50, 6, Color(0.6f, 0.82f, 0.95f, 1)));
   controller->PosForPrefabInst = kit::Marker("PosForPrefabInst", canvas, {-1000, -80});
 
   Image* desk = kit::Panel("Desk", canvas, {0, -640}, {1080, 700}, kit::kWood);
   desk->raycastTarget = false;
-  gb::kit::Picture("DeskTop", desk->gameObject(), {0, 330}, {1080, 60}, Color(0.45f, 0.28f, 0.15f, 1));
+  gb::kit::Picture("DeskTop", desk->gameObject(), {0, 330}, {1080, 60},
+                   Color(0.45f, 0.28f, 0.15f, 1));
 
   // The phone on the counter.
   Button* phone = kit::RoundButton("phonepart1", canvas, {330, -460}, {240, 150}, kit::kTomato, "",
@@ -106,7 +109,8 @@ void BuildMainScene() {
 
   // The title and the play button, and the menu buttons that slide in.
   Image* logo = kit::Panel("logo", canvas, {0, 420}, {860, 620}, kit::kTomato);
-  gb::kit::Label("Title", logo->gameObject(), {0, 150}, {800, 200}, "披萨店", 130)->color = kit::kCream;
+  gb::kit::Label("Title", logo->gameObject(), {0, 150}, {800, 200}, "披萨店", 130)->color =
+      kit::kCream;
   Button* play = kit::RoundButton("playBtn", logo->gameObject(), {0, -140}, {440, 180}, kit::kBasil,
                                   "开始", shell.camera, "BtnPlay");
   auto* logoMover = logo->gameObject()->AddComponent<OnMainSceneScriptForMoveObjects>();

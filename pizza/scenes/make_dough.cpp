@@ -66,8 +66,11 @@ std::shared_ptr<AnimatorController> StirHintController() {
   if (!controller.get()) {
     auto entry = AnimationClipBuilder("entry", 1).Loop().Build();
     auto stir = AnimationClipBuilder("ladleMixing", 2)
-                    .Position({{0, {0, 0, 0}}, {0.5f, {60, -30, 0}}, {1, {0, -60, 0}},
-                               {1.5f, {-60, -30, 0}}, {2, {0, 0, 0}}},
+                    .Position({{0, {0, 0, 0}},
+                               {0.5f, {60, -30, 0}},
+                               {1, {0, -60, 0}},
+                               {1.5f, {-60, -30, 0}},
+                               {2, {0, 0, 0}}},
                               "Swirl")
                     .Event(2, "goBackAndWait7Sec")
                     .Build();
@@ -120,17 +123,17 @@ void MakingPanel(DoughSceneController* c, SceneObject* canvas) {
   kit::Panel("Table", panel, {0, -720}, {1080, 500}, kit::kWood)->raycastTarget = false;
 
   Image* bowl = gb::kit::Picture("Bowl", panel, {0, 60}, {620, 380}, Color::white(),
-                                 PlaceholderArt::CircleSprite(124, 76, Color(0.55f, 0.7f, 0.85f, 1)));
+                                 kit::CircleSprite(124, 76, Color(0.55f, 0.7f, 0.85f, 1)));
   bowl->raycastTarget = false;
   bowl->gameObject()->SetTag("bowl");
   kit::TriggerBox(bowl->gameObject(), {560, 300}, false);
-  Image* contents = gb::kit::Picture("imageAfterIngridientsInBowl", panel, {0, 110}, {420, 180},
-                                     Color::white());
+  Image* contents =
+      gb::kit::Picture("imageAfterIngridientsInBowl", panel, {0, 110}, {420, 180}, Color::white());
   contents->raycastTarget = false;
   contents->SetEnabled(false);
   c->imageAfterIngridientsInBowl = contents;
-  Image* formed = gb::kit::Picture("DoughShapeInBowl", panel, {0, 110}, {320, 190},
-                                   Color(1, 1, 1, 0));
+  Image* formed =
+      gb::kit::Picture("DoughShapeInBowl", panel, {0, 110}, {320, 190}, Color(1, 1, 1, 0));
   formed->raycastTarget = false;
   c->DoughShapeInBowl = formed->gameObject();
   SceneObject* region = gb::kit::UIRect("FillRegion", panel, {0, 100}, {480, 260});
@@ -146,8 +149,8 @@ void MakingPanel(DoughSceneController* c, SceneObject* canvas) {
     SceneObject* label = gb::kit::UIRect("IngredientLabel" + n, panel, {xs[k], -820}, {240, 70});
     gb::kit::Label("Text", label, {0, 0}, {240, 70}, "", 44)->color = kit::kCream;
     label->SetActive(false);
-    Image* slot = gb::kit::Picture("Ingredient" + n, panel, {xs[k], -620}, {180, 230},
-                                   Color::white());
+    Image* slot =
+        gb::kit::Picture("Ingredient" + n, panel, {xs[k], -620}, {180, 230}, Color::white());
     SceneObject* o = slot->gameObject();
     o->AddComponent<Animator>()->controller = PourController();
     AudioSource* pour = o->AddComponent<AudioSource>();
@@ -161,13 +164,19 @@ void MakingPanel(DoughSceneController* c, SceneObject* canvas) {
   }
 
   // The ladle: its tip carries the collider.
-  Image* ladle = gb::kit::Picture(
-      "ladle", panel, {400, 340}, {110, 440}, Color::white(),
-      PlaceholderArt::PolygonSprite(22, 88,
-                                    {{0.4f, 0.25f}, {0.6f, 0.25f}, {0.6f, 1}, {0.4f, 1}, {0.4f, 0.25f},
-                                     {0.05f, 0.2f}, {0.0f, 0.08f}, {0.5f, 0}, {1, 0.08f},
-                                     {0.95f, 0.2f}},
-                                    Color(0.75f, 0.55f, 0.35f, 1)));
+  Image* ladle = gb::kit::Picture("ladle", panel, {400, 340}, {110, 440}, Color::white(),
+                                  PlaceholderArt::PolygonSprite(22, 88,
+                                                                {{0.4f, 0.25f},
+                                                                 {0.6f, 0.25f},
+                                                                 {0.6f, 1},
+                                                                 {0.4f, 1},
+                                                                 {0.4f, 0.25f},
+                                                                 {0.05f, 0.2f},
+                                                                 {0.0f, 0.08f},
+                                                                 {0.5f, 0},
+                                                                 {1, 0.08f},
+                                                                 {0.95f, 0.2f}},
+                                                                Color(0.75f, 0.55f, 0.35f, 1)));
   auto* ladleBox = ladle->gameObject()->AddComponent<BoxCollider2D>();
   ladleBox->size = {100, 120};
   ladleBox->offset = {0, -160};
@@ -177,9 +186,9 @@ void MakingPanel(DoughSceneController* c, SceneObject* canvas) {
   stir->loop = true;
   stir->SetEnabled(false);
   auto* ladleTool = ladle->gameObject()->AddComponent<Ladle>();
-  for (Color color : {Color(0.95f, 0.92f, 0.85f, 1), Color(0.9f, 0.85f, 0.7f, 1),
-                      Color(0.97f, 0.9f, 0.75f, 1)})
-    ladleTool->ingridientsWhenMixing.push_back(PlaceholderArt::CircleSprite(84, 40, color));
+  for (Color color :
+       {Color(0.95f, 0.92f, 0.85f, 1), Color(0.9f, 0.85f, 0.7f, 1), Color(0.97f, 0.9f, 0.75f, 1)})
+    ladleTool->ingridientsWhenMixing.push_back(kit::CircleSprite(84, 40, color));
   c->ladle = ladle->gameObject();
 
   Slider* mixing = kit::ProgressBar("slider", panel, {0, 540}, {700, 60}, kit::kCheese);
@@ -188,8 +197,8 @@ void MakingPanel(DoughSceneController* c, SceneObject* canvas) {
   SceneObject* point = kit::Marker("pointForSliderIfAscpect3_4", panel, {0, 440});
   point->SetActive(false);
   c->pointForSliderIfAscpect3_4 = point;
-  Button* forward = kit::RoundButton("forwardBtn", panel, {380, 660}, {240, 130}, kit::kBasil, "下一步",
-                                     nullptr, "");
+  Button* forward = kit::RoundButton("forwardBtn", panel, {380, 660}, {240, 130}, kit::kBasil,
+                                     "下一步", nullptr, "");
   forward->gameObject()->SetActive(false);
   c->forwardBtn = forward->gameObject();
   Button* restart = kit::RoundButton("RestartButton", panel, {-380, 660}, {240, 130}, kit::kDark,
@@ -205,8 +214,7 @@ void MakingPanel(DoughSceneController* c, SceneObject* canvas) {
   SceneObject* ladleFrame = gb::kit::UIRect("LadleTutorialPanel", panel, {0, 0}, {1080, 1920});
   Image* ladleHand = Hand("LadleTutorial", ladleFrame, {150, -200});
   Image* swirl = gb::kit::Picture("Swirl", ladleHand->gameObject(), {0, 0}, {140, 140},
-                                  Color::white(),
-                                  PlaceholderArt::SpriteOf(PlaceholderArt::Ring(48, 48, 5, kit::kCream)));
+                                  Color::white(), kit::RingSprite(48, 48, 5, kit::kCream));
   swirl->raycastTarget = false;
   swirl->gameObject()->SetActive(false);
   ladleHand->gameObject()->AddComponent<Animator>()->controller = StirHintController();
@@ -232,18 +240,18 @@ void StretchPanel(DoughSceneController* c, SceneObject* canvas, MenuManager_oven
   kit::TriggerBox(ball->gameObject(), {760, 760});
   Image* rolled = gb::kit::Picture("Dough", inner, {0, 60}, {720, 720}, Color(1, 1, 1, 0));
   rolled->raycastTarget = false;
-  Image* outline = gb::kit::Picture("maskForShape", inner, {0, 60}, {720, 720}, Color(1, 1, 1, 0.5f),
-                                    PlaceholderArt::SolidSprite(1, 1, Color::clear()));
+  Image* outline = gb::kit::Picture("maskForShape", inner, {0, 60}, {720, 720},
+                                    Color(1, 1, 1, 0.5f), kit::SolidSprite(1, 1, Color::clear()));
   outline->raycastTarget = false;
   gb::kit::Picture("Outline", outline->gameObject(), {0, 0}, {680, 680}, Color(1, 1, 1, 0.35f),
-                   PlaceholderArt::SolidSprite(1, 1, Color::clear()))
+                   kit::SolidSprite(1, 1, Color::clear()))
       ->raycastTarget = false;
   stretch->Dough = rolled->gameObject();
   stretch->DoughBeforeStretch = ball->gameObject();
   stretch->maskForShape = outline;
 
   Image* pin = gb::kit::Picture("rollingPin", inner, {0, -520}, {720, 110}, Color::white(),
-                                PlaceholderArt::RoundedBoxSprite(144, 22, 10, kit::kWood));
+                                kit::RoundedBoxSprite(144, 22, 10, kit::kWood));
   kit::TriggerBox(pin->gameObject(), {620, 90});
   AudioSource* rolling = pin->gameObject()->AddComponent<AudioSource>();
   rolling->clip = AudioClip::Create("rolling", 1);
@@ -285,8 +293,8 @@ void StretchPanel(DoughSceneController* c, SceneObject* canvas, MenuManager_oven
                                  {"ShapeRhombus", "菱形", Shapes::菱形}};
   float x = -375;
   for (const ShapeButton& b : buttons) {
-    Button* button = gb::kit::MakeButton(b.object, shapes, {x, 0}, {210, 210}, Color::white(),
-                                         nullptr, "");
+    Button* button =
+        gb::kit::MakeButton(b.object, shapes, {x, 0}, {210, 210}, Color::white(), nullptr, "");
     auto* chooser = button->gameObject()->AddComponent<ShapeChooseBtn>();
     chooser->shapeInMenu = kit::ShapeSprite(b.shapeName, 64, kit::kTomato);
     chooser->shapeDough = kit::ShapeSprite(b.shapeName, 256, Color::white());

@@ -121,9 +121,9 @@ ObjectTemplate Customer(const std::string& name, Color shirt, Color hair) {
             Image* body = gb::kit::Picture("Body", root, {0, -170}, {420, 420}, Color::white(),
                                            PlaceholderArt::RoundedBoxSprite(64, 64, 24, shirt));
             body->raycastTarget = false;
-            Image* face = gb::kit::Picture("Face", root, {0, 170}, {300, 320}, Color::white(),
-                                           PlaceholderArt::CircleSprite(64, 64,
-                                                                        Color(1, 0.86f, 0.72f, 1)));
+            Image* face =
+                gb::kit::Picture("Face", root, {0, 170}, {300, 320}, Color::white(),
+                                 PlaceholderArt::CircleSprite(64, 64, Color(1, 0.86f, 0.72f, 1)));
             face->raycastTarget = false;
             gb::kit::Picture("Hair", face->gameObject(), {0, 130}, {320, 110}, Color::white(),
                              PlaceholderArt::CircleSprite(64, 24, hair))
@@ -142,10 +142,18 @@ ObjectTemplate Customer(const std::string& name, Color shirt, Color hair) {
             reactions->reactionsHappytxt = {"太好吃了!", "正是我点的!", "谢谢, 很满意!"};
             reactions->reactionsUnhappy = {
                 PlaceholderArt::PolygonSprite(96, 96,
-                                              {{0.15f, 0.25f}, {0.25f, 0.15f}, {0.5f, 0.4f},
-                                               {0.75f, 0.15f}, {0.85f, 0.25f}, {0.6f, 0.5f},
-                                               {0.85f, 0.75f}, {0.75f, 0.85f}, {0.5f, 0.6f},
-                                               {0.25f, 0.85f}, {0.15f, 0.75f}, {0.4f, 0.5f}},
+                                              {{0.15f, 0.25f},
+                                               {0.25f, 0.15f},
+                                               {0.5f, 0.4f},
+                                               {0.75f, 0.15f},
+                                               {0.85f, 0.25f},
+                                               {0.6f, 0.5f},
+                                               {0.85f, 0.75f},
+                                               {0.75f, 0.85f},
+                                               {0.5f, 0.6f},
+                                               {0.25f, 0.85f},
+                                               {0.15f, 0.75f},
+                                               {0.4f, 0.5f}},
                                               Color(0.6f, 0.1f, 0.1f, 1)),
                 kit::ShapeSprite("菱形", 96, Color(0.5f, 0.5f, 0.55f, 1)),
                 kit::ShapeSprite("圆形", 96, Color(0.3f, 0.3f, 0.6f, 1))};
@@ -164,11 +172,12 @@ std::shared_ptr<Toppings> ToppingsAsset() {
     toppings->toppingsCatgegories = {
         {"蛋肉",
          {MakeTopping("Salami", "蛋肉", false, dot(Color(0.7f, 0.1f, 0.15f, 1))),
-          MakeTopping("Bacon", "蛋肉", true, PlaceholderArt::RoundedBoxSprite(
-                                                 30, 14, 4, Color(0.85f, 0.45f, 0.4f, 1)))}},
+          MakeTopping("Bacon", "蛋肉", true,
+                      PlaceholderArt::RoundedBoxSprite(30, 14, 4, Color(0.85f, 0.45f, 0.4f, 1)))}},
         {"蔬果",
          {MakeTopping("Olive", "蔬果", false,
-                      PlaceholderArt::SpriteOf(PlaceholderArt::Ring(20, 20, 6, Color(0.15f, 0.15f, 0.1f, 1)))),
+                      PlaceholderArt::SpriteOf(
+                          PlaceholderArt::Ring(20, 20, 6, Color(0.15f, 0.15f, 0.1f, 1)))),
           MakeTopping("Mushroom", "蔬果", true, dot(Color(0.8f, 0.7f, 0.55f, 1)))}},
         {"海鲜",
          {MakeTopping("Shrimp", "海鲜", false, dot(Color(1, 0.55f, 0.45f, 1))),
@@ -182,9 +191,8 @@ std::shared_ptr<Toppings> ToppingsAsset() {
 std::shared_ptr<Cheeses> CheesesAsset() {
   if (!cheesesAsset.get()) {
     auto cheeses = std::make_shared<Cheeses>();
-    for (auto [name, locked, color] :
-         {std::tuple{"Mozzarella", false, Color(1, 0.98f, 0.9f, 1)},
-          std::tuple{"Cheddar", true, Color(1, 0.65f, 0.15f, 1)}}) {
+    for (auto [name, locked, color] : {std::tuple{"Mozzarella", false, Color(1, 0.98f, 0.9f, 1)},
+                                       std::tuple{"Cheddar", true, Color(1, 0.65f, 0.15f, 1)}}) {
       auto c = std::make_shared<Cheese>();
       c->name = name;
       c->video_unlocked = locked;
@@ -201,9 +209,8 @@ std::shared_ptr<Cheeses> CheesesAsset() {
 std::shared_ptr<Seasonings> SeasoningsAsset() {
   if (!seasoningsAsset.get()) {
     auto seasonings = std::make_shared<Seasonings>();
-    for (auto [name, locked, color] :
-         {std::tuple{"Oregano", false, Color(0.3f, 0.5f, 0.2f, 1)},
-          std::tuple{"Chili", true, Color(0.9f, 0.1f, 0.05f, 1)}}) {
+    for (auto [name, locked, color] : {std::tuple{"Oregano", false, Color(0.3f, 0.5f, 0.2f, 1)},
+                                       std::tuple{"Chili", true, Color(0.9f, 0.1f, 0.05f, 1)}}) {
       auto s = std::make_shared<Seasoning>();
       s->name = name;
       s->video_locked = locked;
@@ -243,10 +250,10 @@ std::shared_ptr<OrdersCombinations> OrdersAsset() {
     auto first = std::make_shared<Pizza>();
     first->dough = doughs->testa[0];
     first->shape = Shapes::心形;
-    first->toppings = {Topping{"Salami"}, Topping{"Olive"}};
-    first->cheeses = {Cheese{"Mozzarella"}};
+    first->toppings = {ItemNamed<Topping>("Salami"), ItemNamed<Topping>("Olive")};
+    first->cheeses = {ItemNamed<Cheese>("Mozzarella")};
     first->bakedOption = BakedOption::小火;
-    first->seasoning = {Seasoning{"Oregano"}};
+    first->seasoning = {ItemNamed<Seasoning>("Oregano")};
     first->putSauceOnPizza = true;
     auto second = std::make_shared<Pizza>();
     second->dough = doughs->testa[1];

@@ -1,5 +1,7 @@
 #include "pizza/scenes/pizza_scene_kit.h"
 
+#include <functional>
+#include <initializer_list>
 #include <map>
 #include <vector>
 
@@ -27,11 +29,52 @@ namespace pizza::kit {
 
 using namespace gb;
 
+namespace {
+
+std::string Key(const char* kind, std::initializer_list<float> numbers, Color color) {
+  std::string key = kind;
+  for (float n : numbers) key += "/" + std::to_string(n);
+  const Color32 c = color;
+  return key + "/" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) +
+         "," + std::to_string(c.a);
+}
+
+std::shared_ptr<Sprite> Cached(const std::string& key,
+                               const std::function<std::shared_ptr<Sprite>()>& make) {
+  static Static<std::map<std::string, std::shared_ptr<Sprite>>> cache;
+  auto& sprites = cache.get();
+  auto it = sprites.find(key);
+  if (it != sprites.end()) return it->second;
+  return sprites[key] = make();
+}
+
+}  // namespace
+
+std::shared_ptr<Sprite> RoundedBoxSprite(int width, int height, float radius, Color color) {
+  return Cached(Key("box", {float(width), float(height), radius}, color),
+                [=] { return PlaceholderArt::RoundedBoxSprite(width, height, radius, color); });
+}
+
+std::shared_ptr<Sprite> CircleSprite(int width, int height, Color color) {
+  return Cached(Key("circle", {float(width), float(height)}, color),
+                [=] { return PlaceholderArt::CircleSprite(width, height, color); });
+}
+
+std::shared_ptr<Sprite> SolidSprite(int width, int height, Color color) {
+  return Cached(Key("solid", {float(width), float(height)}, color),
+                [=] { return PlaceholderArt::SolidSprite(width, height, color); });
+}
+
+std::shared_ptr<Sprite> RingSprite(int width, int height, float thickness, Color color) {
+  return Cached(Key("ring", {float(width), float(height), thickness}, color), [=] {
+    return PlaceholderArt::SpriteOf(PlaceholderArt::Ring(width, height, thickness, color));
+  });
+}
+
 Image* Panel(const std::string& name, SceneObject* parent, Vector2 pos, Vector2 size, Color color) {
   return gb::kit::Picture(
       name, parent, pos, size, Color::white(),
-      PlaceholderArt::RoundedBoxSprite(static_cast<int>(size.x) / 4,
-                                       static_cast<int>(size.y) / 4, 8, color));
+      RoundedBoxSprite(static_cast<int>(size.x) / 4, static_cast<int>(size.y) / 4, 8, color));
 }
 
 Button* RoundButton(const std::string& name, SceneObject* parent, Vector2 pos, Vector2 size,
@@ -39,8 +82,7 @@ Button* RoundButton(const std::string& name, SceneObject* parent, Vector2 pos, V
                     const std::string& method, MethodArg arg) {
   Button* b = gb::kit::MakeButton(
       name, parent, pos, size, Color::white(), target, method, std::move(arg),
-      PlaceholderArt::RoundedBoxSprite(static_cast<int>(size.x) / 4,
-                                       static_cast<int>(size.y) / 4, 8, color));
+      RoundedBoxSprite(static_cast<int>(size.x) / 4, static_cast<int>(size.y) / 4, 8, color));
   if (!caption.empty())
     gb::kit::Label("Caption", b->gameObject(), {0, 0}, size, caption, 48)->color = Color::white();
   return b;
@@ -131,11 +173,11 @@ void Overlay(Shell& shell) {
   cover->color = kTomato;
   gb::kit::Label("Title", holder, {0, 80}, {1000, 220}, "Pizza", 120)->color = kCream;
   gb::kit::Picture("Dot1", holder, {-200, -200}, {90, 90}, Color::white(),
-                   PlaceholderArt::CircleSprite(32, 32, kCheese));
+                   CircleSprite(32, 32, kCheese));
   gb::kit::Picture("Dot2", holder, {0, -200}, {90, 90}, Color::white(),
-                   PlaceholderArt::CircleSprite(32, 32, kBasil));
+                   CircleSprite(32, 32, kBasil));
   gb::kit::Picture("Dot3", holder, {200, -200}, {90, 90}, Color::white(),
-                   PlaceholderArt::CircleSprite(32, 32, kCream));
+                   CircleSprite(32, 32, kCream));
   holder->AddComponent<Animator>()->controller = OverlayController();
   holder->AddComponent<animatorController>();
   shell.overlay = holder;
@@ -186,7 +228,8 @@ Shell SceneShell(Color background) {
               "ClosePopUpMenu", Ref<SceneObject>(message));
 
   SceneObject* home = PopUp("PopUpBackToHome", shell.popUps, "回到主页?", body);
-  Button* yes = RoundButton("ButtonYes", body, {-200, -250}, {320, 150}, kTomato, "是", nullptr, "");
+  Button* yes =
+      RoundButton("ButtonYes", body, {-200, -250}, {320, 150}, kTomato, "是", nullptr, "");
   auto* homeBtn = yes->gameObject()->AddComponent<HomeBtn>();
   yes->onClick.AddPersistentListener(homeBtn, "GoToMainScene");
   RoundButton("ButtonNo", body, {200, -250}, {320, 150}, kDark, "否", shell.canvas,
@@ -197,8 +240,8 @@ Shell SceneShell(Color background) {
 }
 
 void StepFrame(const Shell& shell) {
-  Button* home = RoundButton("HomeButton", shell.canvas, {-420, 840}, {160, 160}, kBasil, "主页",
-                             nullptr, "");
+  Button* home =
+      RoundButton("HomeButton", shell.canvas, {-420, 840}, {160, 160}, kBasil, "主页", nullptr, "");
   auto* homeBtn = home->gameObject()->AddComponent<HomeBtn>();
   home->onClick.AddPersistentListener(homeBtn, "GoToMainScene");
 
@@ -210,19 +253,25 @@ void StepFrame(const Shell& shell) {
   auto* cardButton = card->gameObject()->AddComponent<Button>();
   cardButton->onClick.AddPersistentListener(book, "Hide");
   card->gameObject()->SetActive(false);
-  Button* open = RoundButton("OrderCard", shell.canvas, {420, 840}, {160, 160}, kCheese, "订单",
-                             nullptr, "");
+  Button* open =
+      RoundButton("OrderCard", shell.canvas, {420, 840}, {160, 160}, kCheese, "订单", nullptr, "");
   open->onClick.AddPersistentListener(book, "Show");
 }
 
 std::shared_ptr<Sprite> HandSprite() {
-  static Static<std::shared_ptr<Sprite>> sprite;
-  if (!sprite.get())
-    sprite = PlaceholderArt::PolygonSprite(
-        48, 64, {{0.3f, 0}, {0.8f, 0}, {0.9f, 0.55f}, {0.65f, 0.55f}, {0.6f, 1}, {0.42f, 1},
-                 {0.4f, 0.45f}, {0.2f, 0.55f}, {0.15f, 0.4f}},
-        Color(1, 0.85f, 0.7f, 1));
-  return sprite.get();
+  return Cached("hand", [] {
+    return PlaceholderArt::PolygonSprite(48, 64,
+                                         {{0.3f, 0},
+                                          {0.8f, 0},
+                                          {0.9f, 0.55f},
+                                          {0.65f, 0.55f},
+                                          {0.6f, 1},
+                                          {0.42f, 1},
+                                          {0.4f, 0.45f},
+                                          {0.2f, 0.55f},
+                                          {0.15f, 0.4f}},
+                                         Color(1, 0.85f, 0.7f, 1));
+  });
 }
 
 namespace {
@@ -238,8 +287,8 @@ std::vector<Vector2> ShapeCorners(const std::string& shapeName) {
     for (int i = 0; i < 48; ++i) {
       const float t = i * 2 * Mathf::PI / 48;
       const float x = 16 * std::pow(Mathf::Sin(t), 3.0f);
-      const float y = 13 * Mathf::Cos(t) - 5 * Mathf::Cos(2 * t) - 2 * Mathf::Cos(3 * t) -
-                      Mathf::Cos(4 * t);
+      const float y =
+          13 * Mathf::Cos(t) - 5 * Mathf::Cos(2 * t) - 2 * Mathf::Cos(3 * t) - Mathf::Cos(4 * t);
       corners.push_back({0.5f + x / 34, 0.45f + y / 34});
     }
   } else if (shapeName == "菱形") {
@@ -255,18 +304,11 @@ std::vector<Vector2> ShapeCorners(const std::string& shapeName) {
 }  // namespace
 
 std::shared_ptr<Sprite> ShapeSprite(const std::string& shapeName, int size, Color color) {
-  static Static<std::map<std::string, std::shared_ptr<Sprite>>> cache;
-  Color32 c = color;
-  const std::string key = shapeName + "/" + std::to_string(size) + "/" + std::to_string(c.r) +
-                          "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
-                          std::to_string(c.a);
-  auto& sprites = cache.get();
-  auto it = sprites.find(key);
-  if (it != sprites.end()) return it->second;
-  auto sprite = PlaceholderArt::PolygonSprite(size, size, ShapeCorners(shapeName), color);
-  sprite->name = shapeName;
-  sprites[key] = sprite;
-  return sprite;
+  return Cached(Key(("shape " + shapeName).c_str(), {float(size)}, color), [&] {
+    auto sprite = PlaceholderArt::PolygonSprite(size, size, ShapeCorners(shapeName), color);
+    sprite->name = shapeName;
+    return sprite;
+  });
 }
 
 }  // namespace pizza::kit

@@ -46,8 +46,7 @@ gb::Image* Panel(const std::string& name, gb::SceneObject* parent, gb::Vector2 p
                  gb::Vector2 size, gb::Color color);
 gb::Button* RoundButton(const std::string& name, gb::SceneObject* parent, gb::Vector2 pos,
                         gb::Vector2 size, gb::Color color, const std::string& caption,
-                        gb::SceneObject* target, const std::string& method,
-                        gb::MethodArg arg = {});
+                        gb::SceneObject* target, const std::string& method, gb::MethodArg arg = {});
 // A pop-up under `popUps` (switched off) with `Menu_oven` and its animator: "AnimationHolder/
 // Body" with "HeaderHolder/TextHeader"; `body` gets the body.
 gb::SceneObject* PopUp(const std::string& name, gb::SceneObject* popUps, const std::string& title,
@@ -61,6 +60,12 @@ void TriggerBox(gb::SceneObject* o, gb::Vector2 size, bool isTrigger = true);
 gb::SceneObject* Marker(const std::string& name, gb::SceneObject* parent, gb::Vector2 pos);
 
 std::shared_ptr<gb::AnimatorController> MenuController();
+
+// Placeholder sprites, made once per app run for each size and colour.
+std::shared_ptr<gb::Sprite> RoundedBoxSprite(int width, int height, float radius, gb::Color color);
+std::shared_ptr<gb::Sprite> CircleSprite(int width, int height, gb::Color color);
+std::shared_ptr<gb::Sprite> SolidSprite(int width, int height, gb::Color color);
+std::shared_ptr<gb::Sprite> RingSprite(int width, int height, float thickness, gb::Color color);
 
 // The hand of the hints.
 std::shared_ptr<gb::Sprite> HandSprite();

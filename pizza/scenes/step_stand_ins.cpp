@@ -21,8 +21,8 @@ void BuildStandIn(const char* title, Color color) {
   placard->raycastTarget = false;
   gb::kit::Label("Title", placard->gameObject(), {0, 0}, {800, 600}, title, 90)->color =
       kit::kCream;
-  kit::RoundButton("Next", shell.canvas, {0, -600}, {420, 170}, kit::kBasil, "下一步",
-                   shell.canvas, "GoToNext");
+  kit::RoundButton("Next", shell.canvas, {0, -600}, {420, 170}, kit::kBasil, "下一步", shell.canvas,
+                   "GoToNext");
   kit::StepFrame(shell);
   shell.popUps->transform().SetAsLastSibling();
 }

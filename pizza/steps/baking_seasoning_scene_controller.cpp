@@ -91,7 +91,8 @@ void Baking_Seasoning_SceneController::Start() {
   if (manager && !manager->TutorialEnabledOnBakingScene) {
     tutorialsEnabled = false;
     if (auto* hint = On<BakingTutorial>(bakingTutorial)) hint->tuorialInThisSceneEnabled = false;
-    if (auto* hint = On<CheeseTutorial>(seassoningTutorial)) hint->tuorialInThisSceneEnabled = false;
+    if (auto* hint = On<CheeseTutorial>(seassoningTutorial))
+      hint->tuorialInThisSceneEnabled = false;
   }
   if (manager && manager->indexOfScene < kBuildIndex) PlayTransitionOverlay("TransitionHide");
   if (manager) {
@@ -109,7 +110,8 @@ void Baking_Seasoning_SceneController::Start() {
     for (const Ref<SceneObject>& shape : shapes) {
       if (!shape || shape->name() != shapeName) continue;
       pizzaParent = shape;
-      if (auto* maskImage = shape->GetChild(0) ? shape->GetChild(0)->GetComponent<Image>() : nullptr)
+      if (auto* maskImage =
+              shape->GetChild(0) ? shape->GetChild(0)->GetComponent<Image>() : nullptr)
         maskImage->sprite = manager->mask;
       pizza = SauceLayerOf(shape.get());
       if (auto* layer = On<RawImage>(pizza)) layer->color = doughColor;
@@ -306,7 +308,8 @@ void Baking_Seasoning_SceneController::ChangeToSeasonsPanel() {
   if (content && seassonings) {
     for (int k = 0; k < content->childCount(); ++k) {
       if (k >= static_cast<int>(seassonings->seasonings.size())) break;
-      const std::shared_ptr<Seasoning>& entry = seassonings->seasonings[static_cast<std::size_t>(k)];
+      const std::shared_ptr<Seasoning>& entry =
+          seassonings->seasonings[static_cast<std::size_t>(k)];
       SceneObject* button = content->GetChild(k);
       if (!entry || !button) continue;
       if (auto* chooser = button->GetComponent<SeasoningsController>()) chooser->seasoning = entry;

@@ -96,8 +96,7 @@ class Baking_Seasoning_SceneController : public gb::Component {
   static constexpr int kBuildIndex = 6;
 
  private:
-  void ApplyBakeStage(const std::vector<std::shared_ptr<gb::Sprite>>& shapeSprites,
-                      gb::Color tint);
+  void ApplyBakeStage(const std::vector<std::shared_ptr<gb::Sprite>>& shapeSprites, gb::Color tint);
 };
 
 }  // namespace pizza

@@ -23,8 +23,7 @@ using namespace gb;
 GB_DEFINE_CLASS(DoughSceneController) {
   m.Method("ChooseDoughsInit", &DoughSceneController::ChooseDoughsInit);
   m.Method("moveTutorialToNextIngridient", &DoughSceneController::moveTutorialToNextIngridient);
-  m.Method("CheckIfAllIngridientsAreInBowl",
-           &DoughSceneController::CheckIfAllIngridientsAreInBowl);
+  m.Method("CheckIfAllIngridientsAreInBowl", &DoughSceneController::CheckIfAllIngridientsAreInBowl);
   m.Method("Mix", &DoughSceneController::Mix);
   m.Method("Foward", &DoughSceneController::Foward);
   m.Method("Back", &DoughSceneController::Back);

@@ -57,8 +57,7 @@ Sequence DoughStretchTutorial::ShowTutorial() {
     while (elapsed < 2 && tutorialEnabled) {
       elapsed += Time::deltaTime();
       if (index == 0)
-        transform().SetPosition(
-            Vector3::Lerp(transform().position(), Point(1), elapsed / 6));
+        transform().SetPosition(Vector3::Lerp(transform().position(), Point(1), elapsed / 6));
       else
         transform().SetPosition(Vector3::Lerp(Point(index), Point(index + 1), elapsed));
       co_await NextFrame{};

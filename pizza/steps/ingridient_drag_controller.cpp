@@ -267,7 +267,8 @@ void IngridientDragController::fillBowlAndPrepareNextIng() {
   if (index + 1 < slots) {
     if (dough->imageAfterIngridientsInBowl) dough->imageAfterIngridientsInBowl->SetEnabled(true);
     dough->moveTutorialToNextIngridient();
-    if (const Ref<SceneObject>& next = dough->ingridientsOnTable[static_cast<std::size_t>(index + 1)])
+    if (const Ref<SceneObject>& next =
+            dough->ingridientsOnTable[static_cast<std::size_t>(index + 1)])
       if (auto* drag = next->GetComponent<IngridientDragController>()) drag->enabledForDrag = true;
   }
   enabledForDrag = false;

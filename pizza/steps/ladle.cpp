@@ -169,8 +169,8 @@ Sequence Ladle::waitForSecAndChangeSpriteInBowlWhenMixing() {
     if (mixing) {
       if (indexForIngridientsWhenMixing >= count) indexForIngridientsWhenMixing = 0;
       if (picture && count > 0)
-        picture->sprite = ingridientsWhenMixing[static_cast<std::size_t>(
-            indexForIngridientsWhenMixing)];
+        picture->sprite =
+            ingridientsWhenMixing[static_cast<std::size_t>(indexForIngridientsWhenMixing)];
     }
     if (picture && InMakeDough()) {
       // The dough fades in while the ingredient pictures fade out; alphas are not clamped.

@@ -258,11 +258,12 @@ void MainSceneController::TakeRandomChar() {
   if (!charsPrefabs || charsPrefabs->chars.empty() || !manager) return;
   const int n = static_cast<int>(charsPrefabs->chars.size());
   SystemRandom random;
-  const int index = CustomerFromDraw(random.Next(0, 2 * n - 2), manager->lastOneIndexOfChars,
-                                     *charsPrefabs);
+  const int index =
+      CustomerFromDraw(random.Next(0, 2 * n - 2), manager->lastOneIndexOfChars, *charsPrefabs);
   manager->charPrefabIndex = index;
   manager->lastOneIndexOfChars = index;
-  SceneObject* made = charsPrefabs->chars[static_cast<std::size_t>(index)].Instantiate(canvas.get());
+  SceneObject* made =
+      charsPrefabs->chars[static_cast<std::size_t>(index)].Instantiate(canvas.get());
   if (!made) return;
   made->transform().localScale = Vector3::one();
   made->SetSiblingIndex(2);

@@ -8,8 +8,7 @@ namespace pizza {
 
 using namespace gb;
 
-GB_DEFINE_CLASS(PizzaStepStandIn) {
-}
+GB_DEFINE_CLASS(PizzaStepStandIn) {}
 
 void PizzaStepStandIn::Start() {
   PlayTransitionOverlay("TransitionHide");

@@ -6,8 +6,7 @@ namespace pizza {
 
 using namespace gb;
 
-GB_DEFINE_CLASS(puttingToppingsOrCheesesOnPizza) {
-}
+GB_DEFINE_CLASS(puttingToppingsOrCheesesOnPizza) {}
 
 namespace {
 bool InOven() {

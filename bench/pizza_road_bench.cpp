@@ -1,0 +1,154 @@
+// The pizza game's road of one order, from the order desk to the next order desk, played
+// headless at 1/60 s a frame: how many simulated seconds run in one wall-clock second.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/internal/engine.h"
+#include "engine/core/internal/gestures.h"
+#include "engine/engine.h"
+#include "engine/kit/scene_kit.h"
+#include "launcher/pizza/service_crust.h"
+#include "launcher/pizza/splash_scene_oven.h"
+#include "pizza/scenes/kept_objects.h"
+#include "pizza/scenes/pizza_scenes.h"
+
+namespace gb {
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+// The pizza game after a first scene that holds its kept objects and splash.
+struct PizzaApp {
+  SceneRegistry scenes;
+  std::unique_ptr<Engine> engine;
+  std::unique_ptr<Gestures> gestures;
+  double simulated = 0;
+
+  PizzaApp() {
+    scenes.Register("Entry", 0, [] {
+      kit::MainCamera()->AddComponent<launcher::Service_crust>();
+      pizza::BuildKeptObjects();
+      SceneObject::Create("SplashScene_oven")->AddComponent<launcher::SplashScene_oven>();
+    });
+    pizza::RegisterScenes(scenes);
+    EngineConfig cfg;
+    cfg.scenes = &scenes;
+    engine = std::make_unique<Engine>(cfg);
+    gestures = std::make_unique<Gestures>(engine->input(), [this] { Frame(); });
+    engine->StartApp();
+    Run(0.7f);
+    Expect("MainScene");
+  }
+  void Frame() {
+    engine->Frame(kFrame);
+    simulated += kFrame;
+  }
+  void Run(float seconds) {
+    for (long i = std::lround(seconds / kFrame); i > 0; --i) Frame();
+  }
+  void Expect(const char* scene) {
+    if (engine->activeScene().name != scene)
+      throw std::runtime_error(std::string("expected ") + scene + ", in " +
+                               engine->activeScene().name);
+  }
+  Vector2 PointOf(const char* path) {
+    SceneObject* o = engine->Find(path);
+    Vector2 p;
+    if (!o || !engine->ScreenPointOf(*o, p)) throw std::runtime_error(std::string("no ") + path);
+    return p;
+  }
+  void Tap(const char* path) { gestures->Tap(PointOf(path)); }
+  void TapAt(Vector2 p) { gestures->Tap(p); }
+  void Drag(const char* path, Vector2 to, float seconds) {
+    gestures->Drag(PointOf(path), to, std::lround(seconds / kFrame));
+  }
+
+  // From the order desk's start to the next one's; `firstVisit`: the title waits for Play.
+  void Road(bool firstVisit) {
+    if (firstVisit) {
+      Run(2.2f);
+      Tap("playBtn");
+    }
+    Run(2.1f);
+    Tap("phonepart1");
+    Run(2.1f);
+    Tap("order/TakeOrderBtn");
+    Run(2.6f);
+    Expect("MakeDough");
+    Run(0.5f);
+    Tap("Classic");
+    Run(1.5f);
+    for (const char* slot : {"Ingredient0", "Ingredient1", "Ingredient2", "Ingredient3"}) {
+      Drag(slot, {540, 1020}, 0.5f);
+      Run(4.5f);
+    }
+    Drag("ladle", {340, 1260}, 13);
+    Run(2.5f);
+    Tap("doughMaking/forwardBtn");
+    Run(1);
+    Drag("rollingPin", {540, 1160}, 5);
+    Run(1.1f);
+    Tap("ShapeHeart");
+    Tap("StretchPanel/forwardBtn");
+    Run(1.6f);
+    for (const char* step : {"MakeSauce", "PaintWithSauce", "CheesesAndToppings"}) {
+      Expect(step);
+      Run(0.5f);
+      Tap("Next");
+      Run(1.6f);
+    }
+    Expect("BakeAndSeasonings");
+    Run(3.1f);
+    for (int i = 0; i < 7; ++i) Tap("clock");
+    Tap("startTimeBtn");
+    Run(9.2f);
+    Tap("forwardBtnBakePanel");
+    Tap("SeasoningContent/Seasoning0");
+    TapAt({540, 1220});
+    TapAt({600, 1300});
+    Tap("NextButton");
+    Run(1.6f);
+    Expect("checkOrderAndDeliverPizza");
+    Run(13.3f);
+    Tap("TakeAnotherOrderBtn");
+    Run(3.7f);
+    Expect("MainScene");
+  }
+};
+
+double simulatedPerWall = 0;
+
+void BM_PizzaOrderRoad(benchmark::State& state) {
+  PizzaApp app;
+  app.Road(true);  // the first visit makes the placeholder art of the app run
+  double simulated = 0, wall = 0;
+  for (auto _ : state) {
+    const double before = app.simulated;
+    const auto start = std::chrono::steady_clock::now();
+    app.Road(false);
+    wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    simulated += app.simulated - before;
+  }
+  simulatedPerWall = simulated / wall;
+  state.counters["simulated_s"] = simulated / static_cast<double>(state.iterations());
+  state.counters["simulated_per_wall_s"] = simulatedPerWall;
+}
+BENCHMARK(BM_PizzaOrderRoad)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+}  // namespace
+}  // namespace gb
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  std::printf("simulated seconds / wall-clock seconds = %.0f (at least 500)\n",
+              gb::simulatedPerWall);
+  benchmark::Shutdown();
+  return 0;
+}
