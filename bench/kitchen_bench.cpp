@@ -115,7 +115,8 @@ void BM_PancakesRunFromMakeToTheHub(benchmark::State& state) {
     run.reset();
     state.ResumeTiming();
   }
-  gameSecondsPerRun = static_cast<double>(frames) * kFrame / static_cast<double>(state.iterations());
+  gameSecondsPerRun =
+      static_cast<double>(frames) * kFrame / static_cast<double>(state.iterations());
   state.counters["game_s"] = gameSecondsPerRun;
 }
 BENCHMARK(BM_PancakesRunFromMakeToTheHub)->Unit(benchmark::kMillisecond);

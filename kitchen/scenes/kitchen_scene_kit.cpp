@@ -258,16 +258,19 @@ Frame BeginPhaseScene(const std::string& title, Color background) {
   return f;
 }
 
-void EndPhaseScene(const Frame& f, const std::string& helpPopUp, const std::string& helpText) {
-  SceneObject* bar = gb::kit::UIRect("CountdownBar", f.canvas, {0, 740}, {900, 70});
-  Panel("Frame", bar, {0, 0}, {900, 70}, kInk);
-  Image* fill = gb::kit::Picture("Fill", bar, {0, 0}, {880, 50}, {0, 1, 0, 1},
-                                 PlaceholderArt::SolidSprite(8, 8, {1, 1, 1, 1}));
-  fill->raycastTarget = false;
-  fill->type = Image::Type::Filled;
-  fill->fillMethod = Image::FillMethod::Horizontal;
-  fill->fillOrigin = Image::Left;
-  bar->AddComponent<MiniGameTimer>()->progress = Ref<Image>(fill);
+void EndPhaseScene(const Frame& f, const std::string& helpPopUp, const std::string& helpText,
+                   bool countdownBar) {
+  if (countdownBar) {
+    SceneObject* bar = gb::kit::UIRect("CountdownBar", f.canvas, {0, 740}, {900, 70});
+    Panel("Frame", bar, {0, 0}, {900, 70}, kInk);
+    Image* fill = gb::kit::Picture("Fill", bar, {0, 0}, {880, 50}, {0, 1, 0, 1},
+                                   PlaceholderArt::SolidSprite(8, 8, {1, 1, 1, 1}));
+    fill->raycastTarget = false;
+    fill->type = Image::Type::Filled;
+    fill->fillMethod = Image::FillMethod::Horizontal;
+    fill->fillOrigin = Image::Left;
+    bar->AddComponent<MiniGameTimer>()->progress = Ref<Image>(fill);
+  }
 
   SceneObject* toast = gb::kit::UIRect("Toast", f.canvas, {0, 480}, {640, 200});
   toast->AddComponent<Toast>();

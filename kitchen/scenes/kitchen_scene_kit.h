@@ -39,10 +39,12 @@ void EndCanvas(const Frame& frame);
 
 // A phase scene's start: the camera and the camera canvas with the mini-game's title.
 Frame BeginPhaseScene(const std::string& title, gb::Color background);
-// A phase scene's end: the countdown bar "CountdownBar" (`MiniGameTimer`), the quality toast
-// "Toast/ToastBg" with its badges "Failed", "OK", "Good", "Great", "Perfect", the first-run help
-// pop-up `helpPopUp` (its "AnimationHolder/Body/ButtonExit" closes it) and the shell on top.
-void EndPhaseScene(const Frame& frame, const std::string& helpPopUp, const std::string& helpText);
+// A phase scene's end: the countdown bar "CountdownBar" (`MiniGameTimer`; a time-rule game's),
+// the quality toast "Toast/ToastBg" with its badges "Failed", "OK", "Good", "Great", "Perfect",
+// the first-run help pop-up `helpPopUp` (its "AnimationHolder/Body/ButtonExit" closes it) and
+// the shell on top.
+void EndPhaseScene(const Frame& frame, const std::string& helpPopUp, const std::string& helpText,
+                   bool countdownBar = true);
 
 // "TopUI" with "BackButton" (and, with `wallet`, the coin and star labels "Coins" and "Stars" and
 // the scene's `GameBalance`).
