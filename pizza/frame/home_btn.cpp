@@ -1,6 +1,7 @@
 #include "pizza/frame/home_btn.h"
 
 #include "pizza/frame/game_menager_crust.h"
+#include "pizza/frame/scene_helpers.h"
 
 namespace pizza {
 
@@ -9,8 +10,7 @@ GB_DEFINE_CLASS(HomeBtn) {
 }
 
 void HomeBtn::GoToMainScene() {
-  if (GameMenager_crust* manager = GameMenager_crust::instance.get().get())
-    manager->MainSceneAlreadyLoadedOnce = false;
+  if (GameMenager_crust* manager = Manager()) manager->MainSceneAlreadyLoadedOnce = false;
   gb::SceneManager::LoadScene("MainScene");
 }
 

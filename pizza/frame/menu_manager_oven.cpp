@@ -5,6 +5,7 @@
 #include "pizza/frame/crust_services.h"
 #include "pizza/frame/global_variables_oven.h"
 #include "pizza/frame/menu_oven.h"
+#include "pizza/frame/scene_helpers.h"
 #include "pizza/frame/sound_manager_crust.h"
 #include "pizza/frame/transition_overlay.h"
 
@@ -65,9 +66,6 @@ std::string ActiveSceneName() {
   return SceneManager::GetActiveScene().name;
 }
 
-void Click() {
-  if (SoundManager_crust* s = SoundManager_crust::Instance()) s->Play_ButtonClick();
-}
 }  // namespace
 
 void MenuManager_oven::Start() {
@@ -157,7 +155,7 @@ void MenuManager_oven::LoadPrevScene() {
 }
 
 void MenuManager_oven::GoToNext() {
-  Click();
+  PlayClick();
   GlobalVariables_oven::mainSceneToBeLoaded = false;
   PlayTransitionOverlay("TransitionShow");
   const std::string scene = ActiveSceneName();
@@ -175,7 +173,7 @@ Sequence MenuManager_oven::ShowInterstitialSoon() {
 }
 
 void MenuManager_oven::GoToNextWithoutInterstitial() {
-  Click();
+  PlayClick();
   GlobalVariables_oven::mainSceneToBeLoaded = true;
   PlayTransitionOverlay("TransitionShow");
 }
@@ -290,7 +288,7 @@ void MenuManager_oven::QuitApp() {
 }
 
 void MenuManager_oven::OpenPrivacyPolicyLink() {
-  Click();
+  PlayClick();
   Application::OpenURL(PrivacyPolicyLink());
 }
 

@@ -2,6 +2,7 @@
 
 #include "pizza/frame/game_menager_crust.h"
 #include "pizza/frame/global_variables_oven.h"
+#include "pizza/frame/scene_helpers.h"
 
 namespace pizza {
 
@@ -17,14 +18,14 @@ int TransitionSceneController::NextBuildIndex(int indexOfScene, bool toMainScene
 }
 
 void TransitionSceneController::Start() {
-  GameMenager_crust* manager = GameMenager_crust::instance.get().get();
+  GameMenager_crust* manager = Manager();
   Debug::Log(std::to_string(manager ? manager->indexOfScene : 0));
   StartCoroutine("LoadNext");
 }
 
 Sequence TransitionSceneController::LoadNext() {
   co_await WaitForSeconds{1.0f};
-  GameMenager_crust* manager = GameMenager_crust::instance.get().get();
+  GameMenager_crust* manager = Manager();
   const int index = manager ? manager->indexOfScene : 0;
   const int next = NextBuildIndex(index, GlobalVariables_oven::mainSceneToBeLoaded);
   if (next < 0) {

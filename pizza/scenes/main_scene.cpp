@@ -76,7 +76,7 @@ void BuildMainScene() {
   Button* phone = kit::RoundButton("phonepart1", canvas, {330, -460}, {240, 150}, kit::kTomato, "",
                                    shell.camera, "PhoneTap");
   phone->interactable = false;
-  phone->gameObject()->AddComponent<Animator>()->controller = PhoneController("Phone", 4);
+  phone->gameObject()->AddComponent<Animator>()->controller = PhoneController("Phone", 3);
   // Switching the phone's own source on rings.
   auto* phoneSound = phone->gameObject()->AddComponent<AudioSource>();
   phoneSound->clip = AudioClip::Create("ringing", 2);
@@ -86,7 +86,7 @@ void BuildMainScene() {
   controller->phonepart1 = phone->gameObject();
   Image* handset = kit::Panel("phonepart2", canvas, {330, -370}, {280, 70}, kit::kDark);
   handset->raycastTarget = false;
-  handset->gameObject()->AddComponent<Animator>()->controller = PhoneController("Handset", 10);
+  handset->gameObject()->AddComponent<Animator>()->controller = PhoneController("Handset", 5);
   controller->phonepart2 = handset->gameObject();
   Image* hand = gb::kit::Picture("tutorialForPhone", canvas, {440, -580}, {120, 160},
                                  Color::white(), kit::HandSprite());

@@ -11,6 +11,7 @@
 #include "painting/paint_utils.h"
 #include "pizza/frame/finger.h"
 #include "pizza/frame/game_menager_crust.h"
+#include "pizza/frame/scene_helpers.h"
 #include "pizza/frame/sound_manager_crust.h"
 #include "pizza/frame/topping_size.h"
 #include "pizza/frame/transition_overlay.h"
@@ -48,25 +49,8 @@ GB_DEFINE_CLASS(Baking_Seasoning_SceneController) {
 
 namespace {
 
-GameMenager_crust* Manager() {
-  return GameMenager_crust::instance.get().get();
-}
-
-void Click() {
-  if (SoundManager_crust* s = SoundManager_crust::Instance()) s->Play_ButtonClick();
-}
-
 bool ToolSoundsOn() {
   return SoundManager_crust::musicOn == 1 && SoundManager_crust::soundOn == 1;
-}
-
-template <class T>
-T* On(const Ref<SceneObject>& o) {
-  return o ? o->GetComponent<T>() : nullptr;
-}
-
-void SetActive(const Ref<SceneObject>& o, bool on) {
-  if (o) o->SetActive(on);
 }
 
 void SetButton(const Ref<SceneObject>& o, bool interactable) {
@@ -153,7 +137,7 @@ void Baking_Seasoning_SceneController::initPizza() {
 }
 
 void Baking_Seasoning_SceneController::ChangeTemperature() {
-  Click();
+  PlayClick();
   if (temperature >= 250) {
     TurnClockwise(temperatureBtn, 120);
     temperature = 50;
@@ -164,7 +148,7 @@ void Baking_Seasoning_SceneController::ChangeTemperature() {
 }
 
 void Baking_Seasoning_SceneController::Heaters() {
-  Click();
+  PlayClick();
   const int count = static_cast<int>(posOfHeaters.size());
   indexOfPoss += 1;
   if (indexOfPoss >= count) indexOfPoss = 0;
@@ -204,7 +188,7 @@ void Baking_Seasoning_SceneController::ChangeHeaters() {
 }
 
 void Baking_Seasoning_SceneController::changeTime() {
-  Click();
+  PlayClick();
   timerSet += 1;
   angle -= 30;
   TurnClockwise(timerArrowForChange, 30);
@@ -220,7 +204,7 @@ void Baking_Seasoning_SceneController::changeTime() {
 
 void Baking_Seasoning_SceneController::startTime() {
   if (timeStarted || timerSet < 6) return;
-  Click();
+  PlayClick();
   SetActive(lamp, false);
   if (indexOfPoss >= 0 && indexOfPoss < static_cast<int>(heatersImages.size()))
     if (Image* glow = heatersImages[static_cast<std::size_t>(indexOfPoss)].get())
@@ -296,7 +280,7 @@ void Baking_Seasoning_SceneController::ChangeToBakePanel() {
 }
 
 void Baking_Seasoning_SceneController::ChangeToSeasonsPanel() {
-  Click();
+  PlayClick();
   SetActive(panelBaking, false);
   SetActive(panelSeasoning, true);
   if (pizzaParent && panelSeasoning) {
@@ -332,7 +316,7 @@ void Baking_Seasoning_SceneController::NextScene() {
 }
 
 void Baking_Seasoning_SceneController::Back() {
-  Click();
+  PlayClick();
   if (panelBaking && panelBaking->activeSelf())
     SceneManager::LoadScene("CheesesAndToppings");
   else if (panelSeasoning && panelSeasoning->activeSelf())
@@ -351,7 +335,7 @@ void Baking_Seasoning_SceneController::putSeasoningOnPizza(Vector3 pos) {
   if (!currentSeasoning.name.empty() && panelSeasoning && panelSeasoning->activeInHierarchy() &&
       manager && !manager->checkIfMaxNumberOfSeasoning(currentSeasoning.name) &&
       currentSeasoning.prefab && pizza) {
-    Click();
+    PlayClick();
     if (hint) hint->stopTutorial = true;
     SceneObject* piece = currentSeasoning.prefab.Instantiate(pizza.get());
     if (auto* image = piece->GetComponent<Image>()) image->sprite = currentSeasoning.OnPizzaSprite;

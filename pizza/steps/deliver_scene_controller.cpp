@@ -8,6 +8,7 @@
 #include "pizza/frame/crust_services.h"
 #include "pizza/frame/game_menager_crust.h"
 #include "pizza/frame/global_variables_oven.h"
+#include "pizza/frame/scene_helpers.h"
 #include "pizza/frame/sound_manager_crust.h"
 #include "pizza/frame/transition_overlay.h"
 #include "pizza/steps/char_controller.h"
@@ -32,10 +33,6 @@ GB_DEFINE_CLASS(DeliverSceneController) {
 }
 
 namespace {
-
-GameMenager_crust* Manager() {
-  return GameMenager_crust::instance.get().get();
-}
 
 Vector3 PositionOf(const Ref<SceneObject>& o) {
   return o ? o->transform().position() : Vector3::zero();
@@ -155,7 +152,7 @@ Sequence DeliverSceneController::NextOrder() {
   if (GameMenager_crust* manager = Manager())
     manager->counterForInterstitial =
         manager->counterForInterstitial + 1 >= 2 ? 0 : manager->counterForInterstitial + 1;
-  if (SoundManager_crust* s = SoundManager_crust::Instance()) s->Play_ButtonClick();
+  PlayClick();
   PlayTransitionOverlay("TransitionShow");
   GlobalVariables_oven::takeAnotherOrder = true;
   co_await WaitForSeconds{0.5f};

@@ -1,6 +1,7 @@
 #include "pizza/steps/dough_choose_btn.h"
 
 #include "pizza/frame/game_menager_crust.h"
+#include "pizza/frame/scene_helpers.h"
 #include "pizza/frame/sound_manager_crust.h"
 #include "pizza/steps/dough_scene_controller.h"
 
@@ -14,17 +15,15 @@ GB_DEFINE_CLASS(DoughChooseBtn) {
 }
 
 void DoughChooseBtn::ChooseDoughType() {
-  SceneObject* camera = MainCameraObject();
-  if (auto* controller = camera ? camera->GetComponent<DoughSceneController>() : nullptr) {
+  if (auto* controller = OnMainCamera<DoughSceneController>()) {
     controller->choosenDough = dough;
     controller->chooseDough(dough);
   }
-  if (GameMenager_crust* manager = GameMenager_crust::instance.get().get())
-    manager->pizza.dough = dough;
+  if (GameMenager_crust* manager = Manager()) manager->pizza.dough = dough;
 }
 
 void DoughChooseBtn::playSound() {
-  if (SoundManager_crust* s = SoundManager_crust::Instance()) s->Play_ButtonClick();
+  PlayClick();
 }
 
 }  // namespace pizza

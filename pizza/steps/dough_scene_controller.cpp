@@ -6,6 +6,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "pizza/frame/game_menager_crust.h"
+#include "pizza/frame/scene_helpers.h"
 #include "pizza/frame/sound_manager_crust.h"
 #include "pizza/frame/transition_overlay.h"
 #include "pizza/steps/dough_choose_btn.h"
@@ -39,27 +40,6 @@ GB_DEFINE_CLASS(DoughSceneController) {
 }
 
 namespace {
-
-GameMenager_crust* Manager() {
-  return GameMenager_crust::instance.get().get();
-}
-
-void Click() {
-  if (SoundManager_crust* s = SoundManager_crust::Instance()) s->Play_ButtonClick();
-}
-
-void SetActive(const Ref<SceneObject>& o, bool on) {
-  if (o) o->SetActive(on);
-}
-
-template <class T>
-T* On(const Ref<SceneObject>& o) {
-  return o ? o->GetComponent<T>() : nullptr;
-}
-
-Image* ImageOf(const Ref<SceneObject>& o) {
-  return On<Image>(o);
-}
 
 void Tint(Image* image, Color color, float alpha) {
   if (image) image->color = Color(color.r, color.g, color.b, alpha);
@@ -151,7 +131,7 @@ void DoughSceneController::chooseDough(Dough_oven d) {
     if (!ingridientsOnTable.empty() && ingridientsOnTable.front())
       hint->setNewIngridientForTutorial(ingridientsOnTable.front()->transform().position(),
                                         fillPoint.get(), true);
-  if (Image* bowl = ImageOf(DoughShapeInBowl)) {
+  if (Image* bowl = On<Image>(DoughShapeInBowl)) {
     bowl->sprite = choosenDough.DoughPicture;
     Tint(bowl, choosenDough.color, 0);
   }
@@ -177,8 +157,8 @@ void DoughSceneController::CheckIfAllIngridientsAreInBowl() {
   if (doughStretching)
     if (SceneObject* panel = doughStretching->GetChild(0))
       if (auto* stretch = panel->GetComponent<StretchDought>()) {
-        if (Image* rolled = ImageOf(stretch->Dough)) rolled->sprite = choosenDough.StetchDough;
-        if (Image* ball = ImageOf(stretch->DoughBeforeStretch))
+        if (Image* rolled = On<Image>(stretch->Dough)) rolled->sprite = choosenDough.StetchDough;
+        if (Image* ball = On<Image>(stretch->DoughBeforeStretch))
           ball->sprite = choosenDough.DoughPicture;
         stretch->doughImage = choosenDough.StetchDough;
         stretch->doughImageBeforeStretch = choosenDough.DoughPicture;
@@ -198,7 +178,7 @@ void DoughSceneController::Mix() {
 }
 
 void DoughSceneController::Foward() {
-  Click();
+  PlayClick();
   if (activePanelIndex == 0) GoToStretchScreen();
 }
 
@@ -215,9 +195,9 @@ void DoughSceneController::GoToStretchScreen() {
   if (doughStretching)
     if (SceneObject* panel = doughStretching->GetChild(0))
       if (auto* stretch = panel->GetComponent<StretchDought>()) {
-        if (Image* ball = ImageOf(stretch->DoughBeforeStretch))
+        if (Image* ball = On<Image>(stretch->DoughBeforeStretch))
           Tint(ball, choosenDough.color, ball->color.a);
-        Tint(ImageOf(stretch->Dough), choosenDough.color, 0);
+        Tint(On<Image>(stretch->Dough), choosenDough.color, 0);
       }
   if (auto* hint = On<DoughStretchTutorial>(TutorialStretch)) {
     hint->StopAllCoroutines();
@@ -243,7 +223,7 @@ void DoughSceneController::DoughStretched() {
 }
 
 void DoughSceneController::GoToFirstPanel() {
-  Click();
+  PlayClick();
   SceneManager::LoadScene("MakeDough");
 }
 

@@ -190,6 +190,35 @@ TEST_F(DoughStep, BackOnTheStretchPanelLeavesOnlyTheRestart) {
   EXPECT_FALSE(world.app.Logged("TransitionHide"));
 }
 
+TEST_F(DoughStep, PausingTheAppPutsTheToolsHomeAtOnce) {
+  world.Tap("Classic");
+  // An ingredient in mid-drag goes home; after the pause the bowl does not take it until the next
+  // drag begins.
+  const Vector3 home = SceneObject::Find("Ingredient0")->transform().position();
+  world.app.gestures().Down(world.PointOf("Ingredient0"));
+  world.app.gestures().MoveAlong(world.PointOf("Ingredient0"),
+                                 testing::PizzaWorld::CanvasPoint({-400, -300}), 10);
+  EXPECT_NE(SceneObject::Find("Ingredient0")->transform().position(), home);
+  world.app.engine().SetApplicationPause(true);
+  EXPECT_EQ(SceneObject::Find("Ingredient0")->transform().position(), home);
+  EXPECT_TRUE(slot(0)->returnStreightToStart);
+  world.app.engine().SetApplicationPause(false);
+  world.app.gestures().Up(testing::PizzaWorld::CanvasPoint({-400, -300}));
+
+  // After a full roll the pause puts the pin home and shows the shapes at once.
+  dough()->Foward();
+  world.app.Frames(1);
+  for (int i = 0; i < 202; ++i) stretch()->Stretch();
+  EXPECT_FALSE(world.Shown("Canvas/doughStretching/StretchPanel/ScrollShapes"));
+  world.app.engine().SetApplicationPause(true);
+  EXPECT_TRUE(world.Shown("Canvas/doughStretching/StretchPanel/ScrollShapes"));
+  EXPECT_EQ(SceneObject::Find("Canvas/doughStretching/StretchPanel"),
+            SceneObject::Find("StretchPanel"));
+  EXPECT_EQ(
+      world.Anywhere("Canvas/doughStretching/StretchPanel/rollingPin")->transform().position(),
+      RollingPinController::startPos.get());
+}
+
 TEST(DoughStepScreens, AThreeToFourScreenMovesTheMixingBar) {
   struct Case {
     int width, height;

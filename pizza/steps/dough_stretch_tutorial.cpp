@@ -1,6 +1,7 @@
 #include "pizza/steps/dough_stretch_tutorial.h"
 
 #include "engine/ui/image.h"
+#include "pizza/frame/scene_helpers.h"
 #include "pizza/steps/dough_scene_controller.h"
 
 namespace pizza {
@@ -26,8 +27,7 @@ void DoughStretchTutorial::HideAtStart() {
 }
 
 void DoughStretchTutorial::Start() {
-  SceneObject* camera = MainCameraObject();
-  if (auto* dough = camera ? camera->GetComponent<DoughSceneController>() : nullptr)
+  if (auto* dough = OnMainCamera<DoughSceneController>())
     tuorialInThisSceneEnabled = dough->tutorialsEnabled;
   if (!image) image = GetComponent<Image>();
   if (image) image->SetEnabled(false);

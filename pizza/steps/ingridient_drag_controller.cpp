@@ -8,6 +8,7 @@
 #include "engine/ui/pointer_event_data.h"
 #include "pizza/frame/finger.h"
 #include "pizza/frame/game_menager_crust.h"
+#include "pizza/frame/scene_helpers.h"
 #include "pizza/steps/dough_scene_controller.h"
 #include "pizza/steps/ingridient_tutorial.h"
 
@@ -44,15 +45,8 @@ GB_DEFINE_CLASS(IngridientDragController) {
   GB_FIELD(siblingsIndex);
 }
 
-namespace {
-bool InMakeDough() {
-  return SceneManager::GetActiveScene().name == "MakeDough";
-}
-}  // namespace
-
 DoughSceneController* IngridientDragController::Dough() const {
-  SceneObject* camera = MainCameraObject();
-  return camera ? camera->GetComponent<DoughSceneController>() : nullptr;
+  return OnMainCamera<DoughSceneController>();
 }
 
 IngridientTutorial* IngridientDragController::Hint() const {
@@ -74,7 +68,7 @@ void IngridientDragController::Start() {
 void IngridientDragController::OnBeginDrag(PointerEventData&) {
   returnStreightToStart = false;
   siblingsIndex = gameObject()->GetSiblingIndex();
-  if (!InMakeDough()) return;
+  if (!ActiveSceneIs("MakeDough")) return;
   transform().SetAsLastSibling();
   if (DoughPanelShown()) {
     if (IngridientTutorial* hint = Hint()) {
@@ -96,7 +90,7 @@ void IngridientDragController::OnDrag(PointerEventData& eventData) {
 
 void IngridientDragController::OnEndDrag(PointerEventData&) {
   if (!bowlCollEntered && enabledForDrag) StartCoroutine("MoveBackIngridientOnStartPlace2");
-  if (InMakeDough() && DoughPanelShown()) {
+  if (ActiveSceneIs("MakeDough") && DoughPanelShown()) {
     if (IngridientTutorial* hint = Hint()) {
       hint->tutorialEnabled = true;
       hint->counter = 5;
@@ -126,7 +120,7 @@ void IngridientDragController::OnApplicationPause(bool paused) {
 
 void IngridientDragController::pausedFunc() {
   if (!bowlCollEntered && enabledForDrag) transform().SetPosition(startPos);
-  if (InMakeDough() && DoughPanelShown()) {
+  if (ActiveSceneIs("MakeDough") && DoughPanelShown()) {
     if (IngridientTutorial* hint = Hint()) {
       hint->tutorialEnabled = true;
       hint->counter = 0;
@@ -160,7 +154,7 @@ Sequence IngridientDragController::reachFillPoint() {
 }
 
 void IngridientDragController::fillBowl() {
-  if (InMakeDough()) {
+  if (ActiveSceneIs("MakeDough")) {
     DoughSceneController* dough = Dough();
     if (dough && index + 1 < static_cast<int>(dough->ingridientsOnTable.size()) &&
         dough->imageAfterIngridientsInBowl) {
@@ -172,7 +166,7 @@ void IngridientDragController::fillBowl() {
       if (!same) {
         bowlPicture->sprite = inBowl;
         if (index > 0)
-          if (GameMenager_crust* manager = GameMenager_crust::instance.get().get())
+          if (GameMenager_crust* manager = Manager())
             bowlPicture->color = manager->pizza.dough.color;
       }
       bowlPicture->SetEnabled(true);
@@ -211,7 +205,7 @@ Sequence IngridientDragController::fillWithGarlics() {
 }
 
 void IngridientDragController::fillWithOregano() {
-  if (SceneManager::GetActiveScene().name != "MakeSauce") return;
+  if (!ActiveSceneIs("MakeSauce")) return;
   if (SceneObject* o = SceneObject::Find("OreganoInBowl"))
     if (auto* a = o->GetComponent<Animator>()) a->Play("bowl");
 }
@@ -259,7 +253,7 @@ Sequence IngridientDragController::MoveBackIngridientOnStartPlace2() {
 }
 
 void IngridientDragController::fillBowlAndPrepareNextIng() {
-  if (!InMakeDough()) return;
+  if (!ActiveSceneIs("MakeDough")) return;
   DoughSceneController* dough = Dough();
   if (!dough) return;
   dough->indexOfIngridient += 1;

@@ -1,6 +1,7 @@
 #include "pizza/steps/ingridient_tutorial.h"
 
 #include "engine/ui/image.h"
+#include "pizza/frame/scene_helpers.h"
 #include "pizza/steps/dough_scene_controller.h"
 
 namespace pizza {
@@ -22,8 +23,7 @@ GB_DEFINE_CLASS(IngridientTutorial) {
 
 namespace {
 DoughSceneController* Dough() {
-  SceneObject* camera = MainCameraObject();
-  return camera ? camera->GetComponent<DoughSceneController>() : nullptr;
+  return OnMainCamera<DoughSceneController>();
 }
 }  // namespace
 
@@ -47,7 +47,7 @@ void IngridientTutorial::Update() {
 }
 
 bool IngridientTutorial::CheckIfTutorialsEnabled() const {
-  if (SceneManager::GetActiveScene().name == "MakeDough")
+  if (ActiveSceneIs("MakeDough"))
     if (DoughSceneController* dough = Dough()) return dough->tutorialsEnabled;
   return true;
 }

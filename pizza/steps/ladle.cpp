@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_event_data.h"
 #include "pizza/frame/finger.h"
+#include "pizza/frame/scene_helpers.h"
 #include "pizza/frame/sound_manager_crust.h"
 #include "pizza/steps/dough_scene_controller.h"
 #include "pizza/steps/ladle_tutorial.h"
@@ -29,15 +30,8 @@ GB_DEFINE_CLASS(Ladle) {
   GB_FIELD(changeIngStarted);
 }
 
-namespace {
-bool InMakeDough() {
-  return SceneManager::GetActiveScene().name == "MakeDough";
-}
-}  // namespace
-
 DoughSceneController* Ladle::Dough() const {
-  SceneObject* camera = MainCameraObject();
-  return camera ? camera->GetComponent<DoughSceneController>() : nullptr;
+  return OnMainCamera<DoughSceneController>();
 }
 
 LadleTutorial* Ladle::Hint() const {
@@ -54,7 +48,7 @@ bool Ladle::DoughPanelShown() const {
 void Ladle::Start() {
   topy = SceneObject::Find("topy");
   startPos = transform().position();
-  if (InMakeDough())
+  if (ActiveSceneIs("MakeDough"))
     if (DoughSceneController* dough = Dough())
       imageForChangeIngWhenMixing = dough->imageAfterIngridientsInBowl;
 }
@@ -65,7 +59,7 @@ void Ladle::SetSound(bool on) {
 
 void Ladle::OnBeginDrag(PointerEventData&) {
   transform().SetAsLastSibling();
-  if (InMakeDough() && DoughPanelShown())
+  if (ActiveSceneIs("MakeDough") && DoughPanelShown())
     if (LadleTutorial* hint = Hint()) {
       hint->tutorialEnabled = false;
       if (SceneObject* frame = hint->gameObject()->parent()) frame->SetActive(false);
@@ -80,7 +74,7 @@ void Ladle::OnDrag(PointerEventData& eventData) {
   if (topy) y = std::min(y, topy->transform().position().y);
   transform().SetPosition({finger.x, y, startPos.z});
   if (!fillMixing) return;
-  if (InMakeDough()) {
+  if (ActiveSceneIs("MakeDough")) {
     if (DoughSceneController* dough = Dough()) dough->Mix();
     if (soundOn && SoundManager_crust::musicOn == 1 && SoundManager_crust::soundOn == 1)
       SetSound(true);
@@ -108,7 +102,7 @@ void Ladle::HintCountsAgain() {
 void Ladle::OnEndDrag(PointerEventData&) {
   learping = true;
   StartCoroutine("setRollOnStartPos");
-  if (!InMakeDough() || !DoughPanelShown()) return;
+  if (!ActiveSceneIs("MakeDough") || !DoughPanelShown()) return;
   HintCountsAgain();
   changeIngStarted = false;
 }
@@ -139,7 +133,7 @@ void Ladle::OnApplicationPause(bool paused) {
 void Ladle::pausedFunc() {
   learping = true;
   transform().SetPosition(startPos);
-  if (InMakeDough() && DoughPanelShown()) HintCountsAgain();
+  if (ActiveSceneIs("MakeDough") && DoughPanelShown()) HintCountsAgain();
   changeIngStarted = false;
 }
 
@@ -172,7 +166,7 @@ Sequence Ladle::waitForSecAndChangeSpriteInBowlWhenMixing() {
         picture->sprite =
             ingridientsWhenMixing[static_cast<std::size_t>(indexForIngridientsWhenMixing)];
     }
-    if (picture && InMakeDough()) {
+    if (picture && ActiveSceneIs("MakeDough")) {
       // The dough fades in while the ingredient pictures fade out; alphas are not clamped.
       if (DoughSceneController* dough = Dough())
         if (dough->DoughShapeInBowl)

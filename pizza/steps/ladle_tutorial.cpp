@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/ui/image.h"
+#include "pizza/frame/scene_helpers.h"
 #include "pizza/steps/dough_scene_controller.h"
 
 namespace pizza {
@@ -21,8 +22,7 @@ GB_DEFINE_CLASS(LadleTutorial) {
 
 namespace {
 DoughSceneController* Dough() {
-  SceneObject* camera = MainCameraObject();
-  return camera ? camera->GetComponent<DoughSceneController>() : nullptr;
+  return OnMainCamera<DoughSceneController>();
 }
 }  // namespace
 
@@ -42,7 +42,7 @@ void LadleTutorial::SetChild(bool on) {
 }
 
 bool LadleTutorial::CheckIfTutorialsEnabled() const {
-  if (SceneManager::GetActiveScene().name == "MakeDough")
+  if (ActiveSceneIs("MakeDough"))
     if (DoughSceneController* dough = Dough()) return dough->tutorialsEnabled;
   return true;
 }

@@ -10,6 +10,7 @@
 #include "pizza/frame/game_menager_crust.h"
 #include "pizza/frame/global_variables_oven.h"
 #include "pizza/frame/menu_manager_oven.h"
+#include "pizza/frame/scene_helpers.h"
 #include "pizza/frame/sound_manager_crust.h"
 #include "pizza/frame/transition_overlay.h"
 #include "pizza/steps/on_main_scene_script_for_move_objects.h"
@@ -37,18 +38,6 @@ GB_DEFINE_CLASS(MainSceneController) {
 }
 
 namespace {
-
-GameMenager_crust* Manager() {
-  return GameMenager_crust::instance.get().get();
-}
-
-void Click() {
-  if (SoundManager_crust* s = SoundManager_crust::Instance()) s->Play_ButtonClick();
-}
-
-void SetActive(const Ref<SceneObject>& o, bool on) {
-  if (o) o->SetActive(on);
-}
 
 std::string AspectText(float aspect) {
   if (aspect == 0.75f) return "3:4";
@@ -116,7 +105,7 @@ Sequence MainSceneController::TitleIntro() {
 
 void MainSceneController::BtnPlay() {
   playClicked = true;
-  Click();
+  PlayClick();
   SetActive(ShineLogo, false);
   if (logo && logo->activeSelf()) Slide(logo.get(), "moveObject");
   if (menuWithBtns) {
@@ -197,7 +186,7 @@ Sequence MainSceneController::wait7sec() {
 }
 
 void MainSceneController::PhoneTap() {
-  Click();
+  PlayClick();
   tutorialDisabled = true;
   SetActive(tutorialForPhone, false);
   SetPhoneButton(false);
@@ -220,7 +209,7 @@ void MainSceneController::GetRandomOrder() {
 }
 
 void MainSceneController::TakeOrder() {
-  Click();
+  PlayClick();
   GameMenager_crust* manager = Manager();
   if (manager && pizza) manager->orderedPizza = pizza;
   Slide(orderDialogCloud.get(), "moveObject");

@@ -2,6 +2,7 @@
 
 #include "engine/ui/text.h"
 #include "pizza/frame/game_menager_crust.h"
+#include "pizza/frame/scene_helpers.h"
 
 namespace pizza {
 
@@ -16,7 +17,7 @@ GB_DEFINE_CLASS(OrderBook) {
 
 void OrderBook::Start() {
   if (SceneObject* first = gameObject()->GetChild(0)) bookText = first->GetComponent<Text>();
-  GameMenager_crust* manager = GameMenager_crust::instance.get().get();
+  GameMenager_crust* manager = Manager();
   if (bookText && manager && manager->orderedPizza)
     bookText->text = RecipeText(*manager->orderedPizza);
 }

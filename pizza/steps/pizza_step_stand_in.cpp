@@ -2,6 +2,7 @@
 
 #include "painting/paint_utils.h"
 #include "pizza/frame/game_menager_crust.h"
+#include "pizza/frame/scene_helpers.h"
 #include "pizza/frame/transition_overlay.h"
 
 namespace pizza {
@@ -12,7 +13,7 @@ GB_DEFINE_CLASS(PizzaStepStandIn) {}
 
 void PizzaStepStandIn::Start() {
   PlayTransitionOverlay("TransitionHide");
-  GameMenager_crust* manager = GameMenager_crust::instance.get().get();
+  GameMenager_crust* manager = Manager();
   if (!manager) return;
   const SceneInfo scene = SceneManager::GetActiveScene();
   if (scene.name == "PaintWithSauce") {

@@ -1,5 +1,6 @@
 #include "pizza/steps/putting_toppings_or_cheeses_on_pizza.h"
 
+#include "pizza/frame/scene_helpers.h"
 #include "pizza/steps/baking_seasoning_scene_controller.h"
 
 namespace pizza {
@@ -8,32 +9,24 @@ using namespace gb;
 
 GB_DEFINE_CLASS(puttingToppingsOrCheesesOnPizza) {}
 
-namespace {
-bool InOven() {
-  return SceneManager::GetActiveScene().name == "BakeAndSeasonings";
-}
-}  // namespace
-
 Baking_Seasoning_SceneController* puttingToppingsOrCheesesOnPizza::Oven() {
-  if (!bscs)
-    if (SceneObject* camera = MainCameraObject())
-      bscs = camera->GetComponent<Baking_Seasoning_SceneController>();
+  if (!bscs) bscs = OnMainCamera<Baking_Seasoning_SceneController>();
   return bscs.get();
 }
 
 void puttingToppingsOrCheesesOnPizza::Start() {
-  if (InOven()) Oven();
+  if (ActiveSceneIs("BakeAndSeasonings")) Oven();
 }
 
 void puttingToppingsOrCheesesOnPizza::OnMouseEnter() {
-  if (!InOven()) return;
+  if (!ActiveSceneIs("BakeAndSeasonings")) return;
   Baking_Seasoning_SceneController* oven = Oven();
   if (oven && oven->panelSeasoning && oven->panelSeasoning->activeInHierarchy())
     oven->SeasoningCanBePuttedOnPizza = true;
 }
 
 void puttingToppingsOrCheesesOnPizza::OnMouseExit() {
-  if (!InOven()) return;
+  if (!ActiveSceneIs("BakeAndSeasonings")) return;
   if (Baking_Seasoning_SceneController* oven = Oven()) oven->SeasoningCanBePuttedOnPizza = false;
 }
 

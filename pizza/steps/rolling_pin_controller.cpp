@@ -5,6 +5,7 @@
 #include "engine/ui/pointer_event_data.h"
 #include "engine/ui/slider.h"
 #include "pizza/frame/finger.h"
+#include "pizza/frame/scene_helpers.h"
 #include "pizza/frame/sound_manager_crust.h"
 #include "pizza/steps/dough_scene_controller.h"
 #include "pizza/steps/dough_stretch_tutorial.h"
@@ -26,8 +27,7 @@ GB_DEFINE_CLASS(RollingPinController) {
 }
 
 DoughStretchTutorial* RollingPinController::Hint() const {
-  SceneObject* camera = MainCameraObject();
-  auto* dough = camera ? camera->GetComponent<DoughSceneController>() : nullptr;
+  auto* dough = OnMainCamera<DoughSceneController>();
   return dough && dough->TutorialStretch
              ? dough->TutorialStretch->GetComponent<DoughStretchTutorial>()
              : nullptr;

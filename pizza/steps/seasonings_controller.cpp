@@ -3,6 +3,7 @@
 #include "engine/ui/image.h"
 #include "pizza/frame/crust_services.h"
 #include "pizza/frame/game_menager_crust.h"
+#include "pizza/frame/scene_helpers.h"
 #include "pizza/frame/sound_manager_crust.h"
 #include "pizza/steps/baking_seasoning_scene_controller.h"
 #include "pizza/steps/cheese_tutorial.h"
@@ -16,10 +17,10 @@ GB_DEFINE_CLASS(SeasoningsController) {
 }
 
 void SeasoningsController::setCurrentSeasoning() {
-  if (SoundManager_crust* s = SoundManager_crust::Instance()) s->Play_ButtonClick();
+  PlayClick();
   if (!seasoning) return;
   if (seasoning->video_locked) {
-    if (GameMenager_crust* manager = GameMenager_crust::instance.get().get()) {
+    if (GameMenager_crust* manager = Manager()) {
       manager->currentSeasoningToUnlock = seasoning;
       manager->type = UnlockType::seasoning;
       manager->toUnlockIfCheeseOrSeasoning = gameObject();
@@ -27,8 +28,7 @@ void SeasoningsController::setCurrentSeasoning() {
     CallVideo(32);
     return;
   }
-  SceneObject* camera = MainCameraObject();
-  auto* oven = camera ? camera->GetComponent<Baking_Seasoning_SceneController>() : nullptr;
+  auto* oven = OnMainCamera<Baking_Seasoning_SceneController>();
   if (!oven) return;
   oven->currentSeasoning = *seasoning;
   if (SceneObject* hint = oven->seassoningTutorial.get()) {

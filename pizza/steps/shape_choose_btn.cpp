@@ -1,6 +1,7 @@
 #include "pizza/steps/shape_choose_btn.h"
 
 #include "engine/ui/image.h"
+#include "pizza/frame/scene_helpers.h"
 #include "pizza/frame/sound_manager_crust.h"
 #include "pizza/steps/dough_scene_controller.h"
 #include "pizza/steps/stretch_dought.h"
@@ -20,8 +21,7 @@ void ShapeChooseBtn::Start() {
 }
 
 void ShapeChooseBtn::SetShape() {
-  SceneObject* camera = MainCameraObject();
-  auto* controller = camera ? camera->GetComponent<DoughSceneController>() : nullptr;
+  auto* controller = OnMainCamera<DoughSceneController>();
   if (!controller || !controller->doughStretching) return;
   if (SceneObject* panel = controller->doughStretching->GetChild(0))
     if (auto* stretch = panel->GetComponent<StretchDought>())
@@ -29,7 +29,7 @@ void ShapeChooseBtn::SetShape() {
 }
 
 void ShapeChooseBtn::playSound() {
-  if (SoundManager_crust* s = SoundManager_crust::Instance()) s->Play_ButtonClick();
+  PlayClick();
 }
 
 }  // namespace pizza

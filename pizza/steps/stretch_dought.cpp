@@ -3,6 +3,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "pizza/frame/game_menager_crust.h"
+#include "pizza/frame/scene_helpers.h"
 #include "pizza/steps/dough_scene_controller.h"
 #include "pizza/steps/rolling_pin_controller.h"
 
@@ -17,17 +18,12 @@ GB_DEFINE_CLASS(StretchDought) {
 
 namespace {
 
-Image* ImageOf(const Ref<SceneObject>& o) {
-  return o ? o->GetComponent<Image>() : nullptr;
-}
-
 void AddAlpha(Image* image, float delta) {
   if (image) image->color.a += delta;
 }
 
 const Dough_oven* ChosenDough() {
-  SceneObject* camera = MainCameraObject();
-  auto* controller = camera ? camera->GetComponent<DoughSceneController>() : nullptr;
+  auto* controller = OnMainCamera<DoughSceneController>();
   return controller ? &controller->choosenDough : nullptr;
 }
 
@@ -38,13 +34,13 @@ void StretchDought::Stretch() {
   const bool full = slider->value() >= 1;
   if (!full) {
     slider->SetValue(slider->value() + 0.005f);
-    AddAlpha(ImageOf(Dough), 0.01f);
+    AddAlpha(On<Image>(Dough), 0.01f);
   }
   if (slider->value() < 0.4f) {
-    AddAlpha(ImageOf(DoughBeforeStretch), -0.005f);
+    AddAlpha(On<Image>(DoughBeforeStretch), -0.005f);
   } else {
-    AddAlpha(ImageOf(DoughBeforeStretch), -0.02f);
-    if (Image* rolled = ImageOf(Dough)) {
+    AddAlpha(On<Image>(DoughBeforeStretch), -0.02f);
+    if (Image* rolled = On<Image>(Dough)) {
       if (const Dough_oven* d = ChosenDough()) rolled->sprite = d->StetchDough;
       Vector3& s = rolled->transform().localScale;
       s = Vector3(s.x + 0.002f, s.y + 0.002f, 0);
@@ -71,10 +67,10 @@ void StretchDought::ChooseShape(std::shared_ptr<Sprite> s, pizza::Shapes shape,
       if (auto* image = second->GetComponent<Image>()) image->sprite = s;
   }
   if (const Dough_oven* d = ChosenDough()) {
-    for (Image* image : {ImageOf(DoughBeforeStretch), ImageOf(Dough)})
+    for (Image* image : {On<Image>(DoughBeforeStretch), On<Image>(Dough)})
       if (image) image->color = Color(d->color.r, d->color.g, d->color.b, image->color.a);
   }
-  if (GameMenager_crust* manager = GameMenager_crust::instance.get().get()) {
+  if (GameMenager_crust* manager = Manager()) {
     manager->pizza.shape = shape;
     manager->ShapeMask = s;
     manager->mask = std::move(mask);
