@@ -4,6 +4,7 @@
 #include "chinese_food/scenes/wok_scenes.h"
 #include "kitchen/scenes/kitchen_scenes.h"
 #include "launcher/scenes/launcher_scenes.h"
+#include "painting/scenes/painting_scenes.h"
 #include "pizza/scenes/pizza_scenes.h"
 
 namespace gb::app {
@@ -15,6 +16,8 @@ void RegisterGameScenes(SceneRegistry& scenes) {
   pizza::RegisterScenes(scenes);
   scenes.SetGame("chinese_food");
   wok::RegisterScenes(scenes);
+  scenes.SetGame("painting");
+  DaubCanvas::RegisterScenes(scenes);
   scenes.SetGame("kitchen");
   kitchen::RegisterScenes(scenes);
   scenes.SetGame("arcade");

@@ -109,7 +109,7 @@ TEST(PaintUtilsTest, RotatingASquareByZeroShiftsTheTransposedPicture) {
 TEST(PaintUtilsTest, RotatingAPictureThatIsNotSquareStaysInsideIt) {
   for (auto [w, h] : {std::pair{16, 4}, std::pair{4, 16}}) {
     for (float angle : {0.0f, 32.0f, 90.0f, 200.0f}) {
-      SCOPED_TRACE(testing::Message() << w << "x" << h << " at " << angle);
+      SCOPED_TRACE(::testing::Message() << w << "x" << h << " at " << angle);
       auto source = Numbered(w, h);
       std::shared_ptr<Texture2D> r = PaintUtils::RotateTexture(source, angle);
       ASSERT_EQ(r->width(), w);

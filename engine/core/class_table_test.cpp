@@ -30,6 +30,7 @@ class Table : public Component {
   std::vector<int> flags{1, 0, 1};
   std::array<int, 2> pair{4, 5};
   std::vector<std::string> names{"a", "b*c"};
+  Color32 tint{255, 128, 0, 255};
   static inline Static<int> Shared{7};
   static inline int plain = 11;
   static inline Static<DateTime> when{*DateTime::FromParts(2024, 3, 14, 17, 6, 7)};
@@ -66,6 +67,7 @@ GB_DEFINE_CLASS(Table) {
   GB_FIELD(flags);
   GB_FIELD(pair);
   GB_FIELD(names);
+  GB_FIELD(tint);
   GB_FIELD(Shared);
   GB_FIELD(plain);
   GB_FIELD(when);
@@ -149,6 +151,7 @@ TEST(ClassTable, FieldsReadAsTheirKindsByTheirOwnNames) {
       {"flags", FieldKind::IntList, false, "1,0,1"},
       {"pair", FieldKind::IntList, false, "4,5"},
       {"names", FieldKind::String, false, "\"a,b*c\""},
+      {"tint", FieldKind::IntList, false, "255,128,0,255"},
       {"Shared", FieldKind::Int, true, "7"},
       {"plain", FieldKind::Int, true, "11"},
       {"when", FieldKind::String, true, "\"2024-03-14 17:06:07\""},

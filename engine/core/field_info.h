@@ -9,6 +9,7 @@
 
 #include "engine/core/date_time.h"
 #include "engine/core/static_value.h"
+#include "engine/math/color.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 
@@ -17,8 +18,8 @@ namespace gb {
 class Component;
 
 // What a registered field reads as. Ints cover every integer type and enums, floats float and
-// double, lists the int arrays and vectors; a date reads as its "yyyy-MM-dd HH:mm:ss" text and a
-// list of texts as its items joined with ",".
+// double, lists the int arrays and vectors (and a Color32 its four bytes, "255,0,0,255"); a date
+// reads as its "yyyy-MM-dd HH:mm:ss" text and a list of texts as its items joined with ",".
 enum class FieldKind { Int, Float, Bool, String, Vector2, Vector3, IntList };
 using FieldValue =
     std::variant<long long, double, bool, std::string, Vector2, Vector3, std::vector<long long>>;
@@ -77,14 +78,15 @@ constexpr FieldKind FieldKindOf() {
     return FieldKind::Vector2;
   else if constexpr (std::is_same_v<D, Vector3>)
     return FieldKind::Vector3;
-  else if constexpr (IsIntList<D>::value)
+  else if constexpr (IsIntList<D>::value || std::is_same_v<D, Color32>)
     return FieldKind::IntList;
   else if constexpr (std::is_invocable_v<const D&>)
     return FieldKindOf<std::invoke_result_t<const D&>>();
   else
     static_assert(sizeof(V) == 0,
                   "a registered field is an integer, enum, float, double, bool, std::string, "
-                  "DateTime, Vector2, Vector3, a list of ints or texts, a Static<> of one, or a "
+                  "DateTime, Vector2, Vector3, a list of ints or texts, a Color32, a Static<> of "
+                  "one, or a "
                   "property-like value");
 }
 
@@ -111,6 +113,8 @@ FieldValue ReadField(const V& v) {
     return joined;
   } else if constexpr (std::is_same_v<D, Vector2> || std::is_same_v<D, Vector3>)
     return FieldValue(v);
+  else if constexpr (std::is_same_v<D, Color32>)
+    return std::vector<long long>{v.r, v.g, v.b, v.a};
   else if constexpr (IsIntList<D>::value) {
     std::vector<long long> out;
     for (const auto& e : v) out.push_back(static_cast<long long>(e));
