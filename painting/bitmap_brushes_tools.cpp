@@ -1,5 +1,6 @@
 #include "painting/bitmap_brushes_tools.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -10,55 +11,80 @@
 
 namespace DaubCanvas {
 
-void BitmapBrushesTools::DrawCustomBrush2(int px, int py, CanvasCore& c) {
+namespace {
+
+// The bitmap stamp's loop over the brush texels that land in the picture, with the source
+// colour of the brush mode chosen once.
+template <class Source>
+void StampBrush(CanvasCore& c, int startX, int startY, Source source) {
   const int W = c.customBrushWidth, H = c.customBrushHeight;
   const int tw = c.texWidth, th = c.texHeight;
-  if (W <= 0 || H <= 0 || c.pixels.size() < c.PictureBytes()) return;
-  const int startX = px - W / 2, startY = py - H / 2;
-  const float tA = static_cast<float>(c.paintColor.a) / 255.0f * c.brushAlphaStrength;
   const std::vector<uint8_t>& brush = c.customBrushBytes;
+  // With the lock area in use only its texels change; a missing lock mask holds none.
+  const uint8_t* lock = nullptr;
+  if (c.useLockArea) {
+    if (c.lockMaskPixels.size() != c.PictureBytes()) return;
+    lock = c.lockMaskPixels.data();
+  }
+  const bool spareBlack = !c.canDrawOnBlack;
+  const bool additive = c.useAdditiveColors, byBrushAlpha = c.useCustomBrushAlpha;
+  const float tA = static_cast<float>(c.paintColor.a) / 255.0f * c.brushAlphaStrength;
   uint8_t* pix = c.pixels.data();
-  for (int y = 0; y < H; ++y) {
+  const int x0 = std::max(0, -startX), x1 = std::min(W, tw - startX);
+  const int y0 = std::max(0, -startY), y1 = std::min(H, th - startY);
+  for (int y = y0; y < y1; ++y) {
     const int Y = startY + y;
-    if (Y < 0 || Y >= th) continue;
-    for (int x = 0; x < W; ++x) {
+    const std::size_t rowBytes = static_cast<std::size_t>(y) * W * 4;
+    for (int x = x0; x < x1; ++x) {
       const int X = startX + x;
-      if (X < 0 || X >= tw) continue;
       const std::size_t i = (static_cast<std::size_t>(X) + static_cast<std::size_t>(Y) * tw) * 4;
       uint8_t* p = pix + i;
-      if (!c.canDrawOnBlack && texel::IsBlack(p)) continue;
-      const std::size_t b = (static_cast<std::size_t>(x) + static_cast<std::size_t>(y) * W) * 4;
+      if (spareBlack && texel::IsBlack(p)) continue;
+      const std::size_t b = rowBytes + static_cast<std::size_t>(x) * 4;
       if (b + 4 > brush.size()) continue;
       const uint8_t* bt = brush.data() + b;
-      if (bt[3] == 0 || !c.LockAllows(i)) continue;
-      uint8_t s[4];
-      switch (c.brushMode) {
-        case BrushProperties::Clear:
-          texel::Copy(s, c.clearColor);
-          break;
-        case BrushProperties::Default:
-          texel::Copy(s, c.paintColor);
-          break;
-        case BrushProperties::Simple:
-          texel::Copy(s, bt);
-          break;
-        case BrushProperties::Pattern: {
-          const uint8_t* pt = texel::PatternTexel(c.patternBrushBytes, c.customPatternWidth,
-                                                  c.customPatternHeight, X, Y);
-          if (!pt) continue;
-          texel::Copy(s, pt);
-          break;
-        }
-        default:
-          continue;
-      }
-      if (!c.useAdditiveColors)
+      if (bt[3] == 0 || (lock && lock[i] != 1)) continue;
+      const uint8_t* s = source(bt, X, Y);
+      if (!s) continue;
+      if (!additive)
         texel::Copy(p, s);
-      else if (c.useCustomBrushAlpha)
+      else if (byBrushAlpha)
         texel::Blend(p, s, static_cast<float>(bt[3]) / 255.0f);
       else
         texel::Blend(p, s, tA);
     }
+  }
+}
+
+}  // namespace
+
+void BitmapBrushesTools::DrawCustomBrush2(int px, int py, CanvasCore& c) {
+  const int W = c.customBrushWidth, H = c.customBrushHeight;
+  if (W <= 0 || H <= 0 || c.pixels.size() < c.PictureBytes()) return;
+  const int startX = px - W / 2, startY = py - H / 2;
+  uint8_t fixed[4];
+  switch (c.brushMode) {
+    case BrushProperties::Clear:
+      texel::Copy(fixed, c.clearColor);
+      StampBrush(c, startX, startY, [&fixed](const uint8_t*, int, int) { return fixed; });
+      break;
+    case BrushProperties::Default:
+      texel::Copy(fixed, c.paintColor);
+      StampBrush(c, startX, startY, [&fixed](const uint8_t*, int, int) { return fixed; });
+      break;
+    case BrushProperties::Simple:
+      StampBrush(c, startX, startY, [](const uint8_t* bt, int, int) { return bt; });
+      break;
+    case BrushProperties::Pattern: {
+      const std::vector<uint8_t>& pattern = c.patternBrushBytes;
+      const int pw = c.customPatternWidth, ph = c.customPatternHeight;
+      StampBrush(c, startX, startY, [&pattern, pw, ph](const uint8_t*, int X, int Y) {
+        return texel::PatternTexel(pattern, pw, ph, X, Y);
+      });
+      break;
+    }
+    default:
+      break;  // another mode writes nothing
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/render/texture_2d.h"
 #include "painting/testing/bare_canvas.h"
+#include "painting/texel_rules.h"
 
 namespace DaubCanvas {
 namespace {
@@ -89,6 +90,25 @@ TEST(BitmapBrushesToolsTest, TheWriteFollowsTheModeAndTheBlendFlags) {
     canvas.clearColor = {10, 20, 30, 40};
     BitmapBrushesTools::DrawCustomBrush2(2, 2, canvas);
     EXPECT_EQ(canvas.At(2, 2), c.expected);
+  }
+}
+
+// The blend is old + (source - old) * t in single precision, the product rounded before the
+// sum, truncated: for every pair of bytes and a table of weights.
+TEST(BitmapBrushesToolsTest, TheBlendIsTheSinglePrecisionFormula) {
+  for (float t : {0.5f, 128 / 255.0f, 1 / 255.0f, 0.3f, 0.999f, 1.0f, 0.0f, -2.0f, 7.0f}) {
+    volatile float w = t > 0 ? (t < 1 ? t : 1.0f) : 0.0f;
+    for (int old = 0; old < 256; ++old) {
+      for (int src = 0; src < 256; ++src) {
+        volatile float product = (static_cast<float>(src) - static_cast<float>(old)) * w;
+        volatile float sum = static_cast<float>(old) + product;
+        const uint8_t want = static_cast<uint8_t>(static_cast<int>(sum));
+        uint8_t d[4] = {static_cast<uint8_t>(old), 0, static_cast<uint8_t>(old), 255};
+        const uint8_t s[4] = {static_cast<uint8_t>(src), 0, 0, static_cast<uint8_t>(src)};
+        texel::Blend(d, s, t);
+        ASSERT_EQ(d[0], want) << old << " to " << src << " by " << t;
+      }
+    }
   }
 }
 

@@ -2,7 +2,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/math/color.h"
 
@@ -29,14 +34,32 @@ inline void Copy(uint8_t* dst, gb::Color32 c) {
   dst[3] = c.a;
 }
 
-// Each channel moves towards the source by t (clamped to 0..1) in single precision, truncated.
+// Each channel moves towards the source by t (clamped to 0..1) in single precision, truncated:
+// old + (source - old) * t, the product rounded before the sum (the four channels at once where
+// the processor has the vector instructions: the same operations, so the same bytes).
 inline void Blend(uint8_t* dst, const uint8_t* src, float t) {
   t = t > 0 ? (t < 1 ? t : 1.0f) : 0.0f;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  auto widen = [zero](const uint8_t* p) {
+    uint32_t v;
+    std::memcpy(&v, p, 4);
+    __m128i b = _mm_cvtsi32_si128(static_cast<int>(v));
+    return _mm_cvtepi32_ps(_mm_unpacklo_epi16(_mm_unpacklo_epi8(b, zero), zero));
+  };
+  const __m128 old = widen(dst), source = widen(src);
+  const __m128 moved = _mm_add_ps(old, _mm_mul_ps(_mm_sub_ps(source, old), _mm_set1_ps(t)));
+  __m128i bytes = _mm_cvttps_epi32(moved);
+  bytes = _mm_packus_epi16(_mm_packs_epi32(bytes, zero), zero);
+  const uint32_t out = static_cast<uint32_t>(_mm_cvtsi128_si32(bytes));
+  std::memcpy(dst, &out, 4);
+#else
   for (int c = 0; c < 4; ++c) {
     float old = static_cast<float>(dst[c]);
     float moved = old + (static_cast<float>(src[c]) - old) * t;
     dst[c] = static_cast<uint8_t>(static_cast<int>(moved));
   }
+#endif
 }
 
 inline void Blend(uint8_t* dst, gb::Color32 c, float t) {

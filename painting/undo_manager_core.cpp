@@ -94,7 +94,7 @@ void UndoManagerCore::ReplayNewest(int count) {
   if (!c || !steps) return;
   UStep saved;
   saved.SetStepPropertiesFromEngine(*c);
-  std::vector<uint8_t> liveLockMask = c->lockMaskPixels;
+  BeginReplay(*c);
   count = std::clamp(count, 0, stepCount());
   Stack taken;
   for (int i = 0; i < count; ++i) {
@@ -112,7 +112,7 @@ void UndoManagerCore::ReplayNewest(int count) {
     steps->push_back(std::move(step));
   }
   c->UploadPixels();
-  PutBack(saved, std::move(liveLockMask));
+  EndReplay(*c, saved);
 }
 
 void UndoManagerCore::RedoLastStep() {
@@ -124,7 +124,7 @@ void UndoManagerCore::RedoLastStep() {
   redoSteps->pop_back();
   UStep saved;
   saved.SetStepPropertiesFromEngine(*c);
-  std::vector<uint8_t> liveLockMask = c->lockMaskPixels;
+  BeginReplay(*c);
   gb::Debug::Log("Redo STEP EXEC");
   step->SetPropertiesFromStep(*c);
   Replay(*step, true);
@@ -132,20 +132,34 @@ void UndoManagerCore::RedoLastStep() {
   if (!steps) steps.emplace();
   steps->push_back(std::move(step));
   OnStepPushed();
-  PutBack(saved, std::move(liveLockMask));
+  EndReplay(*c, saved);
   doingWork = false;
 }
 
-void UndoManagerCore::PutBack(const UStep& saved, std::vector<uint8_t> liveLockMask) {
-  CanvasCore& c = *paintEngine;
+void UndoManagerCore::BeginReplay(const CanvasCore& c) {
+  live_.brushBytes = c.customBrushBytes;
+  live_.patternBytes = c.patternBrushBytes;
+  live_.patternWidth = c.customPatternWidth;
+  live_.patternHeight = c.customPatternHeight;
+  live_.lockKept = false;
+}
+
+void UndoManagerCore::KeepLiveLockMask(const CanvasCore& c) {
+  if (live_.lockKept) return;
+  live_.lockMask = c.lockMaskPixels;
+  live_.lockKept = true;
+}
+
+void UndoManagerCore::EndReplay(CanvasCore& c, const UStep& saved) {
+  // The settings, and the live brush and pattern images rather than the steps' ones that the
+  // replay read last.
   saved.SetPropertiesFromStep(c);
-  c.lockMaskPixels = std::move(liveLockMask);
-  // The replay read the steps' own brush and pattern images; the live ones come back, with the
-  // brush size the settings hold (a rectangle or line brush is not its image's size).
-  c.ReadCurrentCustomBrush();
-  c.customBrushWidth = saved.brushWidth;
-  c.customBrushHeight = saved.brushHeight;
-  if (c.pattenTexture) c.ReadCurrentCustomPattern(c.pattenTexture);
+  c.customBrushBytes = std::move(live_.brushBytes);
+  c.patternBrushBytes = std::move(live_.patternBytes);
+  c.customPatternWidth = live_.patternWidth;
+  c.customPatternHeight = live_.patternHeight;
+  if (live_.lockKept) c.lockMaskPixels = std::move(live_.lockMask);
+  live_ = Live();
 }
 
 void UndoManagerCore::Replay(UStep& step, bool redo) {
@@ -159,6 +173,7 @@ void UndoManagerCore::Replay(UStep& step, bool redo) {
            step.lockAreaStarts[nextLock].coordinateIndex <= index;
          ++nextLock) {
       gb::Vector2 t = step.lockAreaStarts[nextLock].texel;
+      KeepLiveLockMask(c);
       c.CreateAreaLockMask(static_cast<int>(t.x), static_cast<int>(t.y));
     }
   };
@@ -197,6 +212,7 @@ void UndoManagerCore::Replay(UStep& step, bool redo) {
       });
       break;
     case FloodFillStep:
+      KeepLiveLockMask(c);  // most fills leave their region as the lock area
       eachTexel([&](std::size_t, int x, int y) { c.PaintFill(x, y); });
       break;
     case LineStroke:

@@ -76,11 +76,19 @@ class UndoManagerCore : public gb::Component {
   CanvasCore* ReadyCanvas() const;
   void Replay(UStep& step, bool redo);
   void DrawLinePoints(const UStep& tmp, const std::vector<gb::Vector2>& points);
-  // After a replay: the settings saved before it, the live lock mask, and the live brush and
-  // pattern images read again.
-  void PutBack(const UStep& saved, std::vector<uint8_t> liveLockMask);
+  // What a replay changes of the canvas besides its settings: the brush and pattern images it
+  // reads and the lock mask its fills and lock areas replace. Kept before, put back after.
+  struct Live {
+    std::vector<uint8_t> brushBytes, patternBytes, lockMask;
+    int patternWidth = 0, patternHeight = 0;
+    bool lockKept = false;
+  };
+  void BeginReplay(const CanvasCore& c);
+  void KeepLiveLockMask(const CanvasCore& c);
+  void EndReplay(CanvasCore& c, const UStep& saved);
 
   ReplayOptions options_;
+  Live live_;
 };
 
 }  // namespace DaubCanvas

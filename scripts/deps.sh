@@ -1,9 +1,14 @@
 # Sourced by the build scripts: makes sure the Debian packages the build needs are installed.
 GAMEBOX_PACKAGES=(cmake ninja-build g++ pkg-config libsqlite3-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev libsdl2-dev libfreetype-dev fonts-wqy-microhei)
+# Only builds with the benchmarks need these: the painting benchmark's reference fill.
+GAMEBOX_BENCH_PACKAGES=(libopencv-imgproc-dev)
 
+# `gamebox_ensure_packages bench`: the benchmarks' packages too.
 gamebox_ensure_packages() {
+  local wanted=("${GAMEBOX_PACKAGES[@]}")
+  if [ "${1:-}" = bench ]; then wanted+=("${GAMEBOX_BENCH_PACKAGES[@]}"); fi
   local missing=()
-  for p in "${GAMEBOX_PACKAGES[@]}"; do
+  for p in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0

@@ -289,7 +289,8 @@ Expectations (each prints an ok or FAIL line):
                               active component of CLASS, of O's component, or class-wide.
                               Compared as its type: ints exactly, floats within 1e-4 (or E),
                               texts exactly, bools true|false, vectors X,Y / X,Y,Z within 1e-4
-                              (or E), int lists 1,0,1 ("" for none)
+                              (or E), int lists 1,0,1 ("" for none; a colour is the list
+                              of its bytes, 255,0,0,255)
   expect pixel X,Y R,G,B[,A] [within N]
                               the current frame's pixel (origin bottom-left; channels 0-255,
                               each within N, default 0; alpha only when given)

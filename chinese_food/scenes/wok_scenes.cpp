@@ -1,5 +1,6 @@
 #include "chinese_food/scenes/wok_scenes.h"
 
+#include "chinese_food/frame/painting_hooks.h"
 #include "launcher/chinese_food/wok_bridge_services.h"
 
 namespace wok {
@@ -7,6 +8,8 @@ namespace wok {
 void RegisterScenes(gb::SceneRegistry& scenes) {
   // The frame reaches the game's router and host bridge through these.
   launcher::InstallWokServices();
+  // Painting a picture stops the tutorial pointer.
+  InstallPaintingHooks();
   scenes.Register("HomeScene_wok", 20, &BuildHomeSceneWok);
   scenes.Register("TransitionScene_wok", 21, &BuildTransitionSceneWok);
   scenes.Register("SelectMiniGame", 22, &BuildSelectMiniGame);
