@@ -13,6 +13,7 @@
 #include "arcade/knife/game_play_manager.h"
 #include "arcade/knife/general_function.h"
 #include "arcade/pole_bridge/home_panel_view.h"
+#include "arcade/pole_bridge/ui_manager.h"
 #include "arcade/snake/player_movment.h"
 #include "chinese_food/frame/watch_video_pop_up.h"
 #include "engine/testing/test_app.h"
@@ -305,6 +306,24 @@ void KnifeGame(SceneObject*) {
 void KnifeGameOver(SceneObject*) {
   MakeKnifeGame(false);
 }
+// The walker's panels; the game-over (or relive) panel is open when `shown` names it.
+void MakeWalker(const char* shown) {
+  auto* ui = SceneObject::Create("UI Root")->AddComponent<arcade::UIManager>();
+  ui->panelGameOver = SceneObject::Create("Panel - GameOver");
+  ui->panelRelive = SceneObject::Create("Panel - Relive");
+  ui->panelHome = SceneObject::Create("Panel - Home");
+  for (const Ref<SceneObject>* panel : {&ui->panelGameOver, &ui->panelRelive, &ui->panelHome})
+    (*panel)->SetActive((*panel)->name() == shown);
+}
+void WalkerGameOver(SceneObject*) {
+  MakeWalker("Panel - GameOver");
+}
+void WalkerRelive(SceneObject*) {
+  MakeWalker("Panel - Relive");
+}
+void WalkerHome(SceneObject*) {
+  MakeWalker("Panel - Home");
+}
 void Snake(SceneObject*) {
   auto* snake = SceneObject::Create("PlayerManager")->AddComponent<arcade::PlayerMovment>();
   snake->_Relife = SceneObject::Create("Relife");
@@ -460,10 +479,23 @@ TEST(HostBridge, VideoRewardTable) {
          EXPECT_FALSE(play->offerRunning);
        }},
       {"hop 3 without the knife game", &kHop, "Game2", nullptr, 3, NothingHappened},
-      {"hop 4 relives the pole-bridge walker", &kHop, "Stage", nullptr, 4,
+      {"hop 4 relives the pole-bridge walker from its game-over panel", &kHop, "Game3",
+       &WalkerGameOver, 4,
        [](BridgeRun& run) {
          EXPECT_TRUE(arcade::HomePanelView::isReliveClicked.get());
          EXPECT_EQ(run.app->ActiveScene(), "Game3");
+       }},
+      {"hop 4 from the walker's relive panel", &kHop, "Game3", &WalkerRelive, 4,
+       [](BridgeRun&) { EXPECT_TRUE(arcade::HomePanelView::isReliveClicked.get()); }},
+      {"hop 4 after the walker's relive was taken", &kHop, "Game3", &WalkerHome, 4,
+       [](BridgeRun&) {
+         EXPECT_FALSE(arcade::HomePanelView::isReliveClicked.get());
+         EXPECT_TRUE(Shown("Panel - Home"));
+       }},
+      {"hop 4 in another game", &kHop, "Game4", &WalkerGameOver, 4,
+       [](BridgeRun& run) {
+         EXPECT_FALSE(arcade::HomePanelView::isReliveClicked.get());
+         EXPECT_EQ(run.app->ActiveScene(), "Game4");
        }},
       {"hop 5 continues the snake", &kHop, "Game4", &Snake, 5,
        [](BridgeRun&) {

@@ -17,8 +17,9 @@ void BuildStartHop();
 void BuildHopHop();
 void BuildHome2();
 void BuildGame2();
-void BuildGame3();
 void BuildGame4();
 void BuildGame5();
+// pole_bridge/scenes/game3_scene.cpp
+void BuildGame3();
 
 }  // namespace arcade

@@ -8,7 +8,6 @@
 #include "arcade/knife/game_play_manager.h"
 #include "arcade/knife/general_function.h"
 #include "arcade/knife/main_menu2.h"
-#include "arcade/pole_bridge/home_panel_view.h"
 #include "arcade/snake/player_movment.h"
 #include "engine/kit/scene_kit.h"
 #include "engine/ui/button.h"
@@ -147,13 +146,6 @@ void BuildGame2() {
                       play->gameObject(), "RestartGame");
   gb::kit::MakeButton("BackToHome", over, {200, -150}, {300, 100}, Color(0.4f, 0.4f, 0.8f, 1),
                       play->gameObject(), "BackToHome");
-}
-
-void BuildGame3() {
-  Start("Pole bridge");
-  SceneObject* root = SceneObject::Create("UI Root");
-  SceneObject* anchor = SceneObject::Create("Anchor", SceneObject::Create("Camera", root));
-  SceneObject::Create("Panel - Home", anchor)->AddComponent<HomePanelView>();
 }
 
 void BuildGame4() {

@@ -24,6 +24,13 @@ void BuildMainMenu() {
   audio->BackgroundMusic = AudioClip::Create("BackgroundMusic", 60);
   audio->btnSfx = AudioClip::Create("btnSfx", 0.2f);
   audio->timeSfx = AudioClip::Create("timeSfx", 1);
+  // The pole-bridge walker's sources, children of the controller (muted with the box music).
+  audio->inGamePlaySound = gb::kit::Sound("inGamePlaySound", audioObject, 30, true);
+  audio->collectableSound = gb::kit::Sound("collectableSound", audioObject, 0.3f);
+  audio->menuMusic = gb::kit::Sound("menuMusic", audioObject, 30, true);
+  audio->lineIncreaseSound = gb::kit::Sound("lineIncreaseSound", audioObject, 1, true);
+  audio->playerfall = gb::kit::Sound("playerfall", audioObject, 0.8f);
+  audio->midPointSound = gb::kit::Sound("midPointSound", audioObject, 0.3f);
 
   SceneObject* camera = gb::kit::MainCamera();
   auto* music = camera->AddComponent<AudioSource>();

@@ -12,7 +12,10 @@ GB_DEFINE_CLASS(TweenPosition) {
 
 void TweenPosition::PlayForward() {
   Tween::Cancel(gameObject());
-  Tween::MoveLocal(gameObject(), to, duration);
+  Ref<TweenPosition> self(this);
+  Tween::MoveLocal(gameObject(), to, duration).SetOnComplete([self] {
+    if (self) self->onFinished.Invoke();
+  });
 }
 
 void TweenPosition::ResetToBeginning() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/component.h"
 #include "engine/math/vector3.h"
+#include "engine/ui/ui_event.h"
 
 namespace gb {
 
@@ -13,6 +14,8 @@ class TweenPosition : public Component {
   Vector3 from;
   Vector3 to;
   float duration = 1;
+  // Runs when a forward play reaches `to` (not when it is reset or cancelled first).
+  UIEvent<> onFinished;
 
   void PlayForward();
   // Cancels the move and puts the object at `from`.

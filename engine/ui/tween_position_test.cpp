@@ -21,6 +21,8 @@ TEST(TweenPosition, PlaysForwardToItsEndAndResetsToItsBeginning) {
   t->from = Vector3(0, -100, 0);
   t->to = Vector3(0, 100, 0);
   t->duration = 0.5f;
+  int finished = 0;
+  t->onFinished.AddListener([&finished] { ++finished; });
   t->ResetToBeginning();
   t->PlayForward();
   app.Frames(2);
@@ -28,9 +30,13 @@ TEST(TweenPosition, PlaysForwardToItsEndAndResetsToItsBeginning) {
   t->ResetToBeginning();
   app.Frames(5);
   EXPECT_EQ(t->transform().localPosition, Vector3(0, -100, 0));
+  EXPECT_EQ(finished, 0);  // a reset play never finishes
   t->gameObject()->SendMessage("PlayForward");
-  app.Frames(5);
+  app.Frames(4);
+  EXPECT_EQ(finished, 0);
+  app.Frames(1);
   EXPECT_EQ(t->transform().localPosition, Vector3(0, 100, 0));
+  EXPECT_EQ(finished, 1);
 }
 
 TEST(AtlasImage, PicksItsSpriteByName) {

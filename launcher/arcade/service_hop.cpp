@@ -5,6 +5,7 @@
 #include "arcade/knife/game_play_manager.h"
 #include "arcade/knife/general_function.h"
 #include "arcade/pole_bridge/home_panel_view.h"
+#include "arcade/pole_bridge/ui_manager.h"
 #include "arcade/snake/player_movment.h"
 #include "launcher/core/bridge_rewards.h"
 #include "launcher/core/global_value.h"
@@ -47,6 +48,14 @@ T* ComponentOn(const char* objectName) {
   return o ? o->GetComponent<T>() : nullptr;
 }
 
+// The walker's relive is on offer while "Game3" shows its game-over or relive panel.
+bool WalkerReliveOpen() {
+  if (SceneManager::GetActiveScene().name != "Game3") return false;
+  arcade::UIManager* ui = arcade::UIManager::instance.get().get();
+  auto shown = [](const Ref<SceneObject>& o) { return o && o->activeInHierarchy(); };
+  return ui && (shown(ui->panelGameOver) || shown(ui->panelRelive));
+}
+
 // The snake game shows the balance; other scenes show it in their own time.
 void RefreshSnakeCoins() {
   if (SceneManager::GetActiveScene().name != "Game4") return;
@@ -74,6 +83,8 @@ void Service_hop::GiveVideoReward(int request) {
         if (knife->offerRunning) knife->ContinuePlay();
       break;
     case 4:
+      // A late answer must not pay a finished relive again or pull "Game3" into another game.
+      if (!WalkerReliveOpen()) break;
       arcade::HomePanelView::isReliveClicked = true;
       SceneManager::LoadScene("Game3");
       break;
