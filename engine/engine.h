@@ -7,7 +7,7 @@
 //   engine/render/    cameras, sprites, meshes, materials, textures, render textures, screenshots,
 //                     placeholder art
 //   engine/physics2d/ colliders, rigid bodies, queries, layer masks
-//   engine/physics3d/ mesh colliders and ray casts (engine/physics3d/physics.h)
+//   engine/physics3d/ colliders, rigid bodies, contacts, ray casts (engine/physics3d/physics.h)
 //   engine/animation/ clips, animator controllers, animators (and their builders)
 //   engine/localization/ keyed texts per language, the language-changed event
 //   engine/tween/     tweens of positions, angles, scales and alpha in game time

@@ -205,5 +205,71 @@ TEST(PhysicsRaycastTest, TheColliderSeesEditsOfTheMeshItShares) {
   EXPECT_FALSE(Physics::Raycast({-5, 0, 1}, {0, 0, -1}, hit));
 }
 
+struct PrimitiveRay {
+  const char* name;
+  Vector3 origin, direction;
+  bool hits;
+  Vector3 point, normal;
+};
+
+// A box turned 90 degrees about y and stretched along its own x (so 4 deep along the world z),
+// a ball scaled by its largest axis, an upright capsule 2 high, a trigger box: each hit from
+// outside where its surface is, with the surface's normal.
+TEST(PhysicsRaycastTest, PrimitiveCollidersAreHitFromOutsideOnTheirSurfaces) {
+  TestApp app;
+  app.Start();
+  SceneObject* box = SceneObject::Create("Box");
+  box->transform().SetPosition({0, 0, 10});
+  box->transform().SetEulerAngles({0, 90, 0});
+  box->transform().localScale = {4, 1, 1};
+  box->AddComponent<BoxCollider>();
+  SceneObject* ball = SceneObject::Create("Ball");
+  ball->transform().SetPosition({10, 0, 0});
+  ball->transform().localScale = {1, 3, 1};
+  ball->AddComponent<SphereCollider>()->center = {0, 0.5f, 0};  // radius 1.5, centre y 1.5
+  SceneObject* capsule = SceneObject::Create("Capsule");
+  capsule->transform().SetPosition({-10, 0, 0});
+  capsule->AddComponent<CapsuleCollider>();
+  SceneObject* trigger = SceneObject::Create("Trigger");
+  trigger->transform().SetPosition({0, 10, 0});
+  trigger->AddComponent<BoxCollider>()->isTrigger = true;
+  const PrimitiveRay rays[] = {
+      {"box front", {0.2f, 0.1f, 0}, {0, 0, 1}, true, {0.2f, 0.1f, 8}, {0, 0, -1}},
+      {"box side", {5, 0.2f, 9}, {-1, 0, 0}, true, {0.5f, 0.2f, 9}, {1, 0, 0}},
+      {"box from inside", {0, 0, 10}, {0, 0, 1}, false, {}, {}},
+      {"beside the box", {0.6f, 0, 0}, {0, 0, 1}, false, {}, {}},
+      {"ball", {10, 1.5f, -5}, {0, 0, 1}, true, {10, 1.5f, -1.5f}, {0, 0, -1}},
+      {"ball from above", {10, 9, 0}, {0, -1, 0}, true, {10, 3, 0}, {0, 1, 0}},
+      {"capsule side", {-10, 0.3f, -5}, {0, 0, 1}, true, {-10, 0.3f, -0.5f}, {0, 0, -1}},
+      {"capsule top", {-10, 5, 0}, {0, -1, 0}, true, {-10, 1, 0}, {0, 1, 0}},
+      {"past the capsule's cap", {-9.6f, 5, 0.6f}, {0, -1, 0}, false, {}, {}},
+      {"trigger", {0, 10, -3}, {0, 0, 1}, true, {0, 10, -0.5f}, {0, 0, -1}},
+  };
+  for (const PrimitiveRay& r : rays) {
+    RaycastHit hit;
+    bool hits = Physics::Raycast(r.origin, r.direction, hit);
+    EXPECT_EQ(hits, r.hits) << r.name << " " << (hits ? hit.collider->name() : "");
+    if (!hits || !r.hits) continue;
+    EXPECT_NEAR((hit.point - r.point).magnitude(), 0, 1e-4) << r.name;
+    EXPECT_NEAR((hit.normal - r.normal).magnitude(), 0, 1e-4) << r.name;
+    EXPECT_NEAR(hit.distance, (r.point - r.origin).magnitude(), 1e-4) << r.name;
+    EXPECT_EQ(hit.triangleIndex, -1) << r.name;
+  }
+  // Too short a ray; the nearer of a mesh quad and a box on the way.
+  RaycastHit hit;
+  EXPECT_FALSE(Physics::Raycast({0.2f, 0.1f, 0}, {0, 0, 1}, hit, 7.9f));
+  SceneObject* quad = MakeQuad("Quad", 5);
+  ASSERT_TRUE(Physics::Raycast({0.2f, 0.1f, 0}, {0, 0, 1}, hit));
+  EXPECT_EQ(hit.collider.get(), quad->GetComponent<MeshCollider>());
+  quad->transform().SetPosition({0, 0, 9});
+  ASSERT_TRUE(Physics::Raycast({0.2f, 0.1f, 0}, {0, 0, 1}, hit));
+  EXPECT_EQ(hit.collider.get(), box->GetComponent<BoxCollider>());
+  // Bounds follow the shapes.
+  EXPECT_NEAR((box->GetComponent<BoxCollider>()->bounds().size() - Vector3(1, 1, 4)).magnitude(), 0,
+              1e-5);
+  EXPECT_EQ(ball->GetComponent<SphereCollider>()->bounds().center, (Vector3{10, 1.5f, 0}));
+  EXPECT_EQ(capsule->GetComponent<CapsuleCollider>()->bounds().size(), (Vector3{1, 2, 1}));
+}
+
 }  // namespace
 }  // namespace gb
