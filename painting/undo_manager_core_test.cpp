@@ -283,6 +283,46 @@ TEST(UndoManagerTest, ALineStepReplaysWithItsOwnPattern) {
   EXPECT_EQ(d.Shown(215, 200), kOrange);
 }
 
+// A two-finger line is replayed finger by finger, never joined across the fingers, and so also
+// after multi-touch has been switched off again.
+TEST(UndoManagerTest, AMultiTouchLineIsReplayedPerFinger) {
+  for (bool stillMultiTouch : {true, false}) {
+    SCOPED_TRACE(stillMultiTouch);
+    testing::DemoApp d;
+    ASSERT_TRUE(d.Press("ToogleMultitouch"));
+    ASSERT_TRUE(d.Press("DrawLine2"));
+    gb::InputState& input = d.app().engine().input();
+    input.PointerDown(d.ScreenOf(200, 200), 0);
+    input.PointerDown(d.ScreenOf(600, 600), 1);
+    d.app().Frames(1);
+    for (float dx : {30.0f, 60.0f}) {
+      input.PointerMove(d.ScreenOf(200 + dx, 200), 0);
+      input.PointerMove(d.ScreenOf(600 + dx, 600), 1);
+      d.app().Frames(1);
+    }
+    input.PointerUp(d.ScreenOf(260, 200), 0);
+    input.PointerUp(d.ScreenOf(660, 600), 1);
+    d.app().Frames(2);
+    ASSERT_EQ(d.undo().stepCount(), 1);
+    std::vector<uint8_t> lines = d.canvas().pixels;
+    ASSERT_EQ(d.Shown(230, 200), Color32(255, 0, 0, 255));
+    ASSERT_EQ(d.Shown(630, 600), Color32(255, 0, 0, 255));
+
+    if (!stillMultiTouch) {
+      ASSERT_TRUE(d.Press("ToogleMultitouch"));
+    }
+    ASSERT_TRUE(d.Press("SetUpBitmapBrushType1"));
+    d.Stroke({{800, 200}, {805, 200}});
+    ASSERT_TRUE(d.Press("DoUndo"));
+    EXPECT_EQ(d.app().LogCount("DRAW MULTI TOUCH LINE UNDO MANAGER!"), 1);
+    EXPECT_EQ(d.Shown(230, 200), Color32(255, 0, 0, 255));
+    EXPECT_EQ(d.Shown(630, 600), Color32(255, 0, 0, 255));
+    EXPECT_EQ(d.Shown(430, 400), kWhite);  // between the end of one finger and the other's start
+    EXPECT_EQ(d.Shown(800, 200), kWhite);
+    EXPECT_TRUE(d.canvas().pixels == lines);
+  }
+}
+
 // Strokes with a lock area are replayed inside the lock area they built, so an undo keeps
 // earlier strokes made in other areas.
 TEST(UndoManagerTest, LockAreaStrokesAreReplayedInsideTheirOwnLockArea) {
