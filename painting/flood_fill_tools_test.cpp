@@ -292,15 +292,18 @@ TEST(FloodFillToolsTest, TheSmartFillStopsAtDarkTexelsWhateverTheirAlpha) {
 }
 
 TEST(FloodFillToolsTest, StartConditionsAndSmallRegions) {
-  // Started on the paint colour, the equal-colour fills do nothing.
-  for (auto run : {&FloodFillTools::FloodFill, &FloodFillTools::FloodFillWithTreshold,
-                   &FloodFillTools::FloodFillAutoMaskWithThreshold}) {
-    BareCanvas c(6, 6, kRed);
-    c.Set(0, 0, kWhite);
-    std::vector<uint8_t> before = c.pixels;
-    run(3, 3, c);
-    EXPECT_EQ(c.pixels, before);
-  }
+  // Started on the paint colour, the equal-colour fills do nothing; in the pattern mode too, where
+  // they start and end at once.
+  for (auto mode : {BrushProperties::Default, BrushProperties::Pattern})
+    for (auto run : {&FloodFillTools::FloodFill, &FloodFillTools::FloodFillWithTreshold,
+                     &FloodFillTools::FloodFillAutoMaskWithThreshold}) {
+      BareCanvas c(6, 6, kRed);
+      c.brushMode = mode;
+      c.Set(0, 0, kWhite);
+      std::vector<uint8_t> before = c.pixels;
+      run(3, 3, c);
+      EXPECT_EQ(c.pixels, before);
+    }
   // Opaque black is protected; transparent black is not black.
   for (auto run : {&FloodFillTools::FloodFill, &FloodFillTools::FloodFillWithTreshold,
                    &FloodFillTools::FloodFillAutoMaskWithThreshold, &FloodFillTools::LockAreaFill,
