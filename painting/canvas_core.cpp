@@ -467,13 +467,7 @@ CanvasCore::Cast CanvasCore::CastAt(gb::Vector3 screenPoint, gb::Vector2& texel)
   if (!gb::Physics::Raycast(camera->ScreenPointToRay(screenPoint), hit, gb::Physics::kInfinity,
                             paintLayerMask))
     return Cast::NoHit;
-  if (!hit.collider || hit.collider->gameObject() != gameObject()) return Cast::OtherCollider;
-  // u = 1 or v = 1 would give a texel just past the picture.
-  float x = hit.textureCoord.x * static_cast<float>(texWidth);
-  float y = hit.textureCoord.y * static_cast<float>(texHeight);
-  texel.x = std::clamp(x, 0.0f, static_cast<float>(std::max(texWidth - 1, 0)));
-  texel.y = std::clamp(y, 0.0f, static_cast<float>(std::max(texHeight - 1, 0)));
-  return Cast::Canvas;
+  return HitTexel(texel);
 }
 
 CanvasCore::Cast CanvasCore::CastAlongZ(gb::Vector3 origin, gb::Vector2& texel) {
@@ -481,7 +475,12 @@ CanvasCore::Cast CanvasCore::CastAlongZ(gb::Vector3 origin, gb::Vector2& texel) 
   if (!gb::Physics::Raycast(origin, gb::Vector3(0, 0, 1), hit, gb::Physics::kInfinity,
                             paintLayerMask))
     return Cast::NoHit;
+  return HitTexel(texel);
+}
+
+CanvasCore::Cast CanvasCore::HitTexel(gb::Vector2& texel) const {
   if (!hit.collider || hit.collider->gameObject() != gameObject()) return Cast::OtherCollider;
+  // u = 1 or v = 1 would give a texel just past the picture.
   float x = hit.textureCoord.x * static_cast<float>(texWidth);
   float y = hit.textureCoord.y * static_cast<float>(texHeight);
   texel.x = std::clamp(x, 0.0f, static_cast<float>(std::max(texWidth - 1, 0)));

@@ -197,6 +197,8 @@ class CanvasCore : public gb::Component {
   enum class Cast { NoHit, OtherCollider, Canvas };
   Cast CastAt(gb::Vector3 screenPoint, gb::Vector2& texel);
   Cast CastAlongZ(gb::Vector3 origin, gb::Vector2& texel);
+  // What the ray of `hit` struck, and its texel when it is this canvas.
+  Cast HitTexel(gb::Vector2& texel) const;
   gb::Vector3 PointerScreenPoint() const;
   gb::Material* CanvasMaterial();
   void StrokeLine(gb::Vector2 from, gb::Vector2 to);
