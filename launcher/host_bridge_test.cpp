@@ -637,7 +637,7 @@ TEST(HostBridge, RequestNumbersSurviveFalseAndBadAnswersAndTakeTheLastRequest) {
     EXPECT_EQ(*b->ratingNumber, 1);
   }
   // Only the last request of each kind is remembered.
-  BridgeRun run(kHop, "Stage", AppleLabel);
+  BridgeRun run(kHop, "Game2", AppleLabel);  // the knife counter lives in its scenes
   run.Call("CallVideo", 1);
   run.Call("CallVideo", 7);
   run.Answer("GetVideoCallback", "true");
@@ -694,7 +694,7 @@ TEST(HostBridge, RewardsStopAtTheTopOfTheIntRange) {
     EXPECT_EQ(run.Coin(), INT_MAX);
     EXPECT_FALSE(run.app->Logged("Exception"));
   }
-  BridgeRun run(kHop, "Stage", AppleLabel);
+  BridgeRun run(kHop, "Game2", AppleLabel);  // the knife counter lives in its scenes
   GlobalValue::Apple = INT_MAX - 1;
   run.Call("CallVideo", 7);
   run.Answer("GetVideoCallback", "true");

@@ -7,6 +7,8 @@
 #include "arcade/frame/box_rules.h"
 #include "arcade/frame/toast_hop.h"
 #include "arcade/knife/game2_manager.h"
+#include "arcade/knife/knife_shop.h"
+#include "arcade/knife/setting_ui.h"
 #include "engine/tween/tween.h"
 #include "launcher/core/global_value.h"
 
@@ -21,6 +23,8 @@ GB_DEFINE_CLASS(MainMenu2) {
   GB_FIELD(maxGiftApple);
 
   m.Method("OnPlayClick", &MainMenu2::OnPlayClick);
+  m.Method("OpenShopUI", &MainMenu2::OpenShopUI);
+  m.Method("OpenSettingUI", &MainMenu2::OpenSettingUI);
   m.Method("OnGiftClick", &MainMenu2::OnGiftClick);
   m.Method("Back", &MainMenu2::Back);
   m.Method("updateGiftStatus", &MainMenu2::updateGiftStatus);
@@ -43,6 +47,16 @@ void MainMenu2::Update() {
 void MainMenu2::OnPlayClick() {
   if (AudioController* a = BoxAudio()) a->PlaybtnSfx();
   SceneManager::LoadScene("Game2");
+}
+
+void MainMenu2::OpenShopUI() {
+  if (AudioController* a = BoxAudio()) a->PlaybtnSfx();
+  if (KnifeShop* shop = KnifeShop::intance.get().get()) shop->showShop();
+}
+
+void MainMenu2::OpenSettingUI() {
+  if (AudioController* a = BoxAudio()) a->PlaybtnSfx();
+  if (SettingUI* settings = SettingUI::intance.get().get()) settings->showUI();
 }
 
 void MainMenu2::Back() {

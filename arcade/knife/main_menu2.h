@@ -34,6 +34,8 @@ class MainMenu2 : public gb::Component {
   void Update() override;
 
   void OnPlayClick();
+  void OpenShopUI();
+  void OpenSettingUI();
   void OnGiftClick();
   void Back();
   void updateGiftStatus();

@@ -13,6 +13,7 @@ void RegisterScenes(gb::SceneRegistry& scenes) {
   scenes.Register("Game3", 95, &BuildGame3);
   scenes.Register("Game4", 96, &BuildGame4);
   scenes.Register("Game5", 97, &BuildGame5);
+  RegisterKnifeTemplates(scenes);
 }
 
 }  // namespace arcade

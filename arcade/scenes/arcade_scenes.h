@@ -2,6 +2,10 @@
 
 #include "engine/core/scene_registry.h"
 
+namespace gb {
+class SceneObject;
+}
+
 namespace arcade {
 
 // The arcade box's scene list: every scene's name, build index and builder (docs/scenes.md lists
@@ -21,5 +25,13 @@ void BuildGame4();
 void BuildGame5();
 // pole_bridge/scenes/game3_scene.cpp
 void BuildGame3();
+// The box's queued toast ("Toast" with "Background" and "Message") on `canvas`.
+void Toast(gb::SceneObject* canvas);
+// knife_scene_parts.cpp: what the knife game's two scenes share (the kept "GeneralFunction"
+// with the shop, "Sound2Manager", the scene's controller, "SettingUI", the toast), and the
+// knife game's templates ("GameMaster", "ShopItem", "KnifeSkin0".."KnifeSkin7").
+enum class KnifeScene { Home, Game };
+void BuildKnifeParts(KnifeScene scene);
+void RegisterKnifeTemplates(gb::SceneRegistry& scenes);
 
 }  // namespace arcade

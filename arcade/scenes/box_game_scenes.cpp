@@ -6,7 +6,6 @@
 #include "arcade/hop/player.h"
 #include "arcade/hop/start_hop.h"
 #include "arcade/knife/game_play_manager.h"
-#include "arcade/knife/general_function.h"
 #include "arcade/knife/main_menu2.h"
 #include "arcade/snake/player_movment.h"
 #include "engine/kit/scene_kit.h"
@@ -35,13 +34,6 @@ SceneObject* Panel(const char* name, SceneObject* parent, bool shown) {
                        ->gameObject();
   o->SetActive(shown);
   return o;
-}
-
-SceneObject* AppleLabel(SceneObject* canvas) {
-  auto* labels = SceneObject::Create("GeneralFunction")->AddComponent<GeneralFunction>();
-  labels->appleLbl = gb::kit::Label("appleLbl", canvas, {300, 820}, {300, 100}, "0");
-  labels->UpdateApple();
-  return labels->gameObject();
 }
 
 }  // namespace
@@ -80,7 +72,7 @@ void Toast(SceneObject* canvas) {
 
 void BuildHome2() {
   SceneObject* canvas = Start("Knife");
-  AppleLabel(canvas);
+  BuildKnifeParts(KnifeScene::Home);
   SceneObject* homeObject = SceneObject::Create("MainMenu2");
   auto* home = homeObject->AddComponent<MainMenu2>();
   gb::kit::MakeButton("OnPlayClick", canvas, {0, 0}, {500, 200}, Color(0.3f, 0.8f, 0.4f, 1),
@@ -101,14 +93,17 @@ void BuildHome2() {
           ->gameObject();
   home->giftBlackScreen->SetActive(false);
   home->giftSfx = AudioClip::Create("giftSfx", 1);
+  gb::kit::MakeButton("OpenShopUI", canvas, {-250, -560}, {300, 160}, Color(0.6f, 0.4f, 0.9f, 1),
+                      homeObject, "OpenShopUI");
+  gb::kit::MakeButton("OpenSettingUI", canvas, {250, -560}, {300, 160}, Color(0.5f, 0.55f, 0.6f, 1),
+                      homeObject, "OpenSettingUI");
   gb::kit::MakeButton("Back", canvas, {-420, 820}, {140, 140}, Color(0.4f, 0.4f, 0.8f, 1),
                       homeObject, "Back");
-  Toast(canvas);
 }
 
 void BuildGame2() {
   SceneObject* canvas = Start("Knife game");
-  AppleLabel(canvas);
+  BuildKnifeParts(KnifeScene::Game);
   auto* play = SceneObject::Create("GamePlayManager")->AddComponent<GamePlayManager>();
   play->service = SceneObject::Find("Main Camera")->GetComponent<launcher::Service_hop>();
   play->lblScore = gb::kit::Label("lblScore", canvas, {0, 600}, {400, 120}, "0", 72);

@@ -6,6 +6,8 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/internal/audio_module.h"
 #include "engine/core/internal/engine.h"
+#include "engine/core/objects.h"
+#include "engine/core/scene_object.h"
 
 namespace gb {
 
@@ -26,6 +28,19 @@ AudioSource::AudioSource(const AudioSource& other)
       mute(other.mute),
       playOnAwake(other.playOnAwake),
       ignoreListenerPause(other.ignoreListenerPause) {}
+
+void AudioSource::PlayClipAtPoint(const std::shared_ptr<AudioClip>& clip, Vector3 position,
+                                  float volume) {
+  if (!clip || !Engine::current()) return;
+  SceneObject* holder = SceneObject::Create("One shot audio");
+  holder->transform().SetPosition(position);
+  auto* source = holder->AddComponent<AudioSource>();
+  source->playOnAwake = false;
+  source->clip = clip;
+  source->volume = volume;
+  source->Play();
+  Destroy(holder, clip->length);
+}
 
 bool AudioSource::CanPlay(const char* what) {
   if (isActiveAndEnabled()) return true;

@@ -6,6 +6,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
+#include "engine/math/vector3.h"
 
 namespace gb {
 
@@ -39,6 +40,10 @@ class AudioSource : public Component {
   // Fires the clip once on top of whatever plays; it does not make `isPlaying()` true and is
   // not affected by `loop`.
   void PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale = 1);
+  // Plays the clip once on a source of its own, a new root object "One shot audio" at
+  // `position`, which goes when the clip has played through.
+  static void PlayClipAtPoint(const std::shared_ptr<AudioClip>& clip, Vector3 position,
+                              float volume = 1);
   // Stops the clip and the one-shots.
   void Stop();
   void Pause();

@@ -142,6 +142,22 @@ TEST_F(AudioFixture, OneShotsSoundOnTopWithoutCountingAsPlaying) {
   EXPECT_TRUE(app->Logged("PlayOneShot was called with a null AudioClip."));
 }
 
+TEST_F(AudioFixture, AClipPlayedAtAPointHasASourceOfItsOwnUntilItEnds) {
+  auto app = StartApp();
+  AudioSource::PlayClipAtPoint(AudioClip::Create("Chime", 0.5f), {1, 2, -10}, 0.5f);
+  SceneObject* holder = SceneObject::Find("One shot audio");
+  ASSERT_NE(holder, nullptr);
+  EXPECT_EQ(holder->transform().position(), Vector3(1, 2, -10));
+  AudioSource* s = holder->GetComponent<AudioSource>();
+  EXPECT_TRUE(s->isPlaying());
+  EXPECT_FLOAT_EQ(s->volume, 0.5f);
+  EXPECT_EQ(trace, V{"0.0625 play Chime One shot audio"});
+  app->Run(0.5f);
+  EXPECT_EQ(SceneObject::Find("One shot audio"), nullptr);
+  AudioSource::PlayClipAtPoint(nullptr, {});
+  EXPECT_EQ(SceneObject::Find("One shot audio"), nullptr);
+}
+
 TEST_F(AudioFixture, DelayedPlayStartsLaterAndCountsAsPlayingWhileItWaits) {
   auto app = StartApp();
   AudioSource* s = Source(*app, "Click");

@@ -1,0 +1,7 @@
+#include "arcade/knife/home_controller.h"
+
+namespace arcade {
+
+GB_DEFINE_CLASS(HomeController) {}
+
+}  // namespace arcade

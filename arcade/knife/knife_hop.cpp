@@ -1,0 +1,7 @@
+#include "arcade/knife/knife_hop.h"
+
+namespace arcade {
+
+GB_DEFINE_CLASS(Knife_hop) {}
+
+}  // namespace arcade
