@@ -74,6 +74,14 @@ DishCreationPhase Phase(const std::string& scene, float timeLimit, Ingredient* i
   return p;
 }
 
+// An arrow game's phase: the sweep time and the bar position that scores best.
+DishCreationPhase ArrowPhase(const std::string& scene, float timeLimit, float goal,
+                             Ingredient* ingredient = nullptr, const std::string& dressing = "") {
+  DishCreationPhase p = Phase(scene, timeLimit, ingredient, dressing);
+  p.barPerfectGoal = goal;
+  return p;
+}
+
 std::shared_ptr<Data> MakeKitchenData() {
   auto data = std::make_shared<Data>();
   Data& d = *data;
@@ -82,11 +90,15 @@ std::shared_ptr<Data> MakeKitchenData() {
   Ingredient* milk = AddIngredient(d, "Milk", 12, 4, 4, Color(0.92f, 0.95f, 1.0f, 1));
   Ingredient* tomato = AddIngredient(d, "Tomato", 30, 5, 2, Color(0.88f, 0.2f, 0.15f, 1));
   Ingredient* cheese = AddIngredient(d, "Cheese", 40, 5, 0, Color(1.0f, 0.78f, 0.2f, 1));
+  Ingredient* sugar = AddIngredient(d, "Sugar", 10, 5, 5, Color(0.97f, 0.97f, 0.97f, 1));
   tomato->prefabSlice = ObjectTemplate("TomatoSlice");
   flour->prefabSlice = ObjectTemplate("FlourSlice");
+  eggs->prefabTapAtTheRightTime = ObjectTemplate("EggToCrack");
+  eggs->prefabTapWhenItsDone = ObjectTemplate("OmeletteInPan");
+  milk->prefabTouchAndHold = ObjectTemplate("MilkToPour");
 
   Appliance* oven = AddAppliance(d, "Oven", 120, Color(0.45f, 0.45f, 0.5f, 1));
-  AddAppliance(d, "Blender", 90, Color(0.4f, 0.6f, 0.85f, 1));
+  Appliance* blender = AddAppliance(d, "Blender", 90, Color(0.4f, 0.6f, 0.85f, 1));
 
   FoodMenu* breakfast = AddMenu(d, "Breakfast", nullptr, 0, Color(0.98f, 0.7f, 0.3f, 1));
   FoodMenu* lunch = AddMenu(d, "Lunch", breakfast, 3, Color(0.45f, 0.75f, 0.35f, 1));
@@ -101,10 +113,24 @@ std::shared_ptr<Data> MakeKitchenData() {
                         {oven}, Color(0.75f, 0.5f, 0.25f, 1));
   bread->creationPhases = {Phase("KneadTheDough", 8), Phase("SliceFood", 10, flour)};
 
+  Dish* omelette = AddDish(d, breakfast, "Omelette", {12, 25, 45}, {62, 75, 88},
+                           {{eggs, 2}, {milk, 1}}, {}, Color(0.98f, 0.82f, 0.3f, 1));
+  DishCreationPhase crack = ArrowPhase("TapAtTheRightTime", 2, 0.5f, eggs);
+  crack.ingredientAmount = 7;
+  DishCreationPhase fry = ArrowPhase("TapWhenItsDone", 3, 0.75f, eggs, "OmeletteStove");
+  fry.soundEffect = AudioClip::Create("sizzle", 3);
+  omelette->creationPhases = {crack, fry};
+
   Dish* salad = AddDish(d, lunch, "Salad", {15, 30, 50}, {50, 70, 90}, {{tomato, 2}, {cheese, 1}},
                         {}, Color(0.4f, 0.8f, 0.35f, 1));
   salad->creationPhases = {Phase("SliceFood", 12, tomato),
                            Phase("DragTheIngredients", 10, nullptr, "SaladDressing")};
+
+  Dish* milkshake = AddDish(d, lunch, "Milkshake", {10, 20, 35}, {50, 70, 90},
+                            {{milk, 2}, {sugar, 1}}, {blender}, Color(0.95f, 0.75f, 0.85f, 1));
+  DishCreationPhase pour = ArrowPhase("TouchAndHold", 2, 0.6f, milk, "MilkshakeGlass");
+  pour.soundEffect = AudioClip::Create("milkPour", 2);
+  milkshake->creationPhases = {Phase("MixFood", 0, nullptr, "MilkshakeBlender"), pour};
 
   Dish* flatbread =
       AddDish(d, dinner, "Flatbread", {20, 40, 70}, {60, 75, 90},

@@ -32,6 +32,10 @@ TEST(KitchenData, EveryDishPlaysInTheBuildAndNoMenuNameIsAnotherKey) {
                                 "TutorialDragTheIngredients",
                                 "TutorialKneading",
                                 "TutorialSliceFood",
+                                "TutorialMixFood",
+                                "TutorialTapAtTheRightTime",
+                                "TutorialTapWhenItsDone",
+                                "TutorialTouchAndHold",
                                 "SoundOn",
                                 "MusicOn"};
   for (Ingredient* i : data.AllIngredients) keys.insert(i->name + "Stock");
@@ -48,6 +52,22 @@ TEST(KitchenData, EveryDishPlaysInTheBuildAndNoMenuNameIsAnotherKey) {
       if (p.sceneName == "SliceFood") {
         ASSERT_NE(p.ingredient, nullptr);
         EXPECT_TRUE(ObjectTemplate::IsRegistered(p.ingredient->prefabSlice.name()));
+      }
+      // The arrow games sweep for a while towards a goal on the bar.
+      if (p.sceneName == "TapAtTheRightTime" || p.sceneName == "TapWhenItsDone" ||
+          p.sceneName == "TouchAndHold") {
+        EXPECT_GT(p.timeLimit, 0) << p.sceneName;
+        EXPECT_GT(p.barPerfectGoal, 0) << p.sceneName;
+        EXPECT_LE(p.barPerfectGoal, 1) << p.sceneName;
+      }
+      if (p.ingredient) {
+        for (const ObjectTemplate* t :
+             {&p.ingredient->prefabTapAtTheRightTime, &p.ingredient->prefabTapWhenItsDone,
+              &p.ingredient->prefabTouchAndHold}) {
+          if (!t->empty()) {
+            EXPECT_TRUE(ObjectTemplate::IsRegistered(t->name())) << t->name();
+          }
+        }
       }
     }
     std::size_t rows = d->ingredients.size() + (d->appliances.empty() ? 0 : 1);
@@ -70,7 +90,7 @@ TEST(KitchenData, PricesOfTheBundledDishes) {
     int profit;
   };
   for (Row r : {Row{"Pancakes", 13, 27}, Row{"Bread", 12, 8}, Row{"Salad", 20, 30},
-                Row{"Flatbread", 23, 47}}) {
+                Row{"Flatbread", 23, 47}, Row{"Omelette", 17, 28}, Row{"Milkshake", 8, 27}}) {
     Dish* d = FindDish(r.dish);
     ASSERT_NE(d, nullptr) << r.dish;
     EXPECT_EQ(d->Cost(), r.cost) << r.dish;

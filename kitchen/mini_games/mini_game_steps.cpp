@@ -2,8 +2,10 @@
 
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "kitchen/data/global_variables.h"
 #include "kitchen/frame/menu_manager.h"
+#include "kitchen/frame/sound_manager_chef.h"
 #include "kitchen/frame/timer.h"
 #include "kitchen/frame/toast.h"
 #include "kitchen/mini_games/mini_game_timer.h"
@@ -44,10 +46,30 @@ void LoadSceneThroughTransition(SceneObject* canvas, const std::string& sceneNam
     menus->LoadSceneWithComingTransition(sceneName);
 }
 
-void LoadNextPhase(Ref<SceneObject> canvas) {
-  GlobalVariables::creationPhaseIndex += 1;
+Quality ScoreAccuracy(float deviation, const std::string& label, float toastTime) {
+  Quality quality = AccuracyRule(deviation);
+  QualityManager::Append(quality, label);
+  if (auto* instance = Toast::Instance->get()) instance->Show(static_cast<int>(quality), toastTime);
+  return quality;
+}
+
+void PlayEffect(const std::shared_ptr<AudioClip>& clip) {
+  if (!clip) return;
+  if (SoundManager_chef* sound = SoundManager_chef::Instance()) sound->PlayEffect(clip);
+}
+
+void StopEffect() {
+  if (SoundManager_chef* sound = SoundManager_chef::Instance()) sound->StopEffect();
+}
+
+void LoadCurrentPhase(Ref<SceneObject> canvas) {
   const DishCreationPhase* next = GlobalVariables::CurrentPhase();
   LoadSceneThroughTransition(canvas.get(), next ? next->sceneName : "EndGameScreen");
+}
+
+void LoadNextPhase(Ref<SceneObject> canvas) {
+  GlobalVariables::creationPhaseIndex += 1;
+  LoadCurrentPhase(canvas);
 }
 
 void SucceedAfter(Component* host, float wait, Ref<SceneObject> canvas) {
@@ -60,6 +82,13 @@ void FailAfter(Component* host, float wait, Ref<SceneObject> canvas) {
   EndScreenManager::failed = true;
   Timer::Schedule(host, wait,
                   [canvas] { LoadSceneThroughTransition(canvas.get(), "EndGameScreen"); });
+}
+
+void FailedRunAfter(Component* host, float wait, Ref<SceneObject> canvas) {
+  Timer::Schedule(host, wait, [canvas] {
+    EndScreenManager::failed = true;
+    LoadSceneThroughTransition(canvas.get(), "EndGameScreen");
+  });
 }
 
 Vector3 PointerWorldPosition(Vector2 screen, bool flatten) {
@@ -86,11 +115,21 @@ void OpenHelpPopUp(Component* help, SceneObject* canvas, const std::string& popU
   Ref<MenuManager> owner(menus);
   Timer::Schedule(menus, delay, [owner, popUp, exitButton] {
     if (!owner) return;
-    SceneObject* exit = owner->gameObject()->FindChild(exitButton);
+    SceneObject* exit = exitButton.empty() ? nullptr : owner->gameObject()->FindChild(exitButton);
     if (Button* b = exit ? exit->GetComponent<Button>() : nullptr)
       b->onClick.AddListener([] { MiniGameTimer::UnPauseAndAddTime(1); });
     owner->ShowPopUpMenu(owner->gameObject()->FindChild(popUp));
   });
+}
+
+SceneObject* CopyIntoHelp(SceneObject* canvas, const std::string& holderPath,
+                          const ObjectTemplate& prefab) {
+  SceneObject* holder = canvas ? canvas->FindChild(holderPath) : nullptr;
+  if (!holder) return nullptr;
+  SceneObject* copy = prefab.Instantiate(holder);
+  if (!copy) return nullptr;
+  for (Canvas* c : copy->GetComponentsInChildren<Canvas>(true)) DestroyImmediate(c);
+  return copy;
 }
 
 }  // namespace kitchen::mini_game

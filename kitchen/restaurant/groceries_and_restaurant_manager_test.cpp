@@ -105,11 +105,13 @@ TEST_F(Hub, TheFirstPickerShowsTheFirstMenuAndLocksTheOthers) {
   EXPECT_TRUE(k.Find("Lunch/MenuLocked")->activeSelf());
   EXPECT_EQ(k.TextOf("Lunch/MenuLocked/Text"), "需要 3 星 Breakfast 解锁菜单");
   EXPECT_EQ(k.TextOf("Dinner/MenuLocked/Text"), "需要 3 星 Lunch 解锁菜单");
-  // Rows: named after their dishes; Bread lacks cheese and the oven.
+  // Rows: named after their dishes; Bread lacks cheese and the oven, Omelette has all it needs.
   const std::string rows = "Breakfast/MenuUnlocked/MenuHolder/Scroll View/Viewport/Content/";
   SceneObject* content = k.Find("Breakfast/MenuUnlocked/MenuHolder/Scroll View/Viewport/Content");
-  ASSERT_EQ(content->childCount(), 2);
+  ASSERT_EQ(content->childCount(), 3);
   EXPECT_EQ(k.TextOf(rows + "Pancakes/Name"), "Pancakes");
+  EXPECT_EQ(content->GetChild(2)->name(), "Omelette");
+  EXPECT_TRUE(k.Find(rows + "Omelette/CheckHolder/Yes")->activeSelf());
   EXPECT_EQ(k.TextOf(rows + "Pancakes/MaxReward"), "40");
   EXPECT_TRUE(k.Find(rows + "Pancakes/CheckHolder/Yes")->activeSelf());
   EXPECT_FALSE(k.Find(rows + "Pancakes/IconBg/NotEnoughIngredients")->activeSelf());

@@ -15,6 +15,10 @@ void RegisterScenes(gb::SceneRegistry& scenes) {
   scenes.Register("DragTheIngredients", 63, &BuildDragTheIngredients);
   scenes.Register("KneadTheDough", 64, &BuildKneadTheDough);
   scenes.Register("SliceFood", 65, &BuildSliceFood);
+  scenes.Register("MixFood", 66, &BuildMixFood);
+  scenes.Register("TapAtTheRightTime", 67, &BuildTapAtTheRightTime);
+  scenes.Register("TapWhenItsDone", 68, &BuildTapWhenItsDone);
+  scenes.Register("TouchAndHold", 69, &BuildTouchAndHold);
 }
 
 }  // namespace kitchen

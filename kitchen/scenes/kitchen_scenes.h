@@ -22,6 +22,14 @@ void BuildDragTheIngredients();
 void BuildKneadTheDough();
 // slice_food.cpp
 void BuildSliceFood();
+// mix_food.cpp
+void BuildMixFood();
+// tap_at_the_right_time.cpp
+void BuildTapAtTheRightTime();
+// tap_when_its_done.cpp
+void BuildTapWhenItsDone();
+// touch_and_hold.cpp
+void BuildTouchAndHold();
 
 // kitchen_templates.cpp: the dressings and slice templates of the bundled data.
 void RegisterTemplates();

@@ -6,8 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/animation_clip_builder.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller_builder.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/render/placeholder_art.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "kitchen/data/kitchen_data.h"
@@ -92,9 +96,189 @@ void SliceTemplate(SceneObject* root, Color color, const std::vector<Rect>& piec
   }
 }
 
+// A picture that takes no taps (the accuracy games' tap zone lies over the dressings anyway).
+Image* Art(const std::string& name, SceneObject* parent, Vector2 pos, Vector2 size,
+           std::shared_ptr<Sprite> sprite, Color color = {1, 1, 1, 1}) {
+  Image* i = gb::kit::Picture(name, parent, pos, size, color, std::move(sprite));
+  i->raycastTarget = false;
+  return i;
+}
+
+std::shared_ptr<Sprite> Box(Color color) {
+  return PlaceholderArt::RoundedBoxSprite(32, 32, 6, color);
+}
+
+// An egg that cracks open on "Start": it tips over and its yolk drops out.
+void EggToCrack(SceneObject* root) {
+  root->AddComponent<RectTransform>()->sizeDelta = {220, 280};
+  Art("Shell", root, {0, 40}, {200, 260},
+      PlaceholderArt::CircleSprite(50, 64, {1, 0.97f, 0.9f, 1}));
+  Art("Yolk", root, {0, -150}, {130, 110},
+      PlaceholderArt::CircleSprite(40, 34, {1, 0.78f, 0.1f, 1}))
+      ->gameObject()
+      ->SetActive(false);
+  static const std::shared_ptr<AnimatorController> controller = [] {
+    auto crack = AnimationClipBuilder("Crack", 0.6f)
+                     .RotationZ({{0, 0}, {0.2f, -25}, {0.6f, -160}}, "Shell")
+                     .Active({{0, false}, {0.3f, true}}, "Yolk")
+                     .Build();
+    return AnimatorControllerBuilder("Egg")
+        .Trigger("Start")
+        .State("Whole")
+        .State("Crack", crack)
+        .Transition("Whole", "Crack")
+        .If("Start")
+        .Build();
+  }();
+  root->AddComponent<Animator>()->controller = controller;
+}
+
+// The omelette pan: its first child, the pan, simmers from "Start" until "Stop".
+void OmeletteStove(SceneObject* root) {
+  root->AddComponent<RectTransform>()->sizeDelta = {760, 560};
+  Image* pan = Art("Pan", root, {0, 0}, {560, 560},
+                   PlaceholderArt::CircleSprite(128, 128, {0.3f, 0.3f, 0.33f, 1}));
+  Art("Handle", root, {400, 0}, {260, 70}, Box({0.2f, 0.15f, 0.12f, 1}));
+  static const std::shared_ptr<AnimatorController> controller = [] {
+    auto simmer = AnimationClipBuilder("Simmer", 0.4f)
+                      .Loop()
+                      .Scale({{0, {1, 1, 1}}, {0.2f, {1.02f, 0.98f, 1}}, {0.4f, {1, 1, 1}}})
+                      .Build();
+    return AnimatorControllerBuilder("Pan")
+        .Trigger("Start")
+        .Trigger("Stop")
+        .State("Cold")
+        .State("Simmer", simmer)
+        .State("Off")
+        .Transition("Cold", "Simmer")
+        .If("Start")
+        .Transition("Simmer", "Off")
+        .If("Stop")
+        .Build();
+  }();
+  pan->gameObject()->AddComponent<Animator>()->controller = controller;
+}
+
+// The eggs in the pan, yellow at first, golden when the omelette is done (about 3 s after the
+// scene starts) and brown after that.
+void OmeletteInPan(SceneObject* root) {
+  root->AddComponent<RectTransform>()->sizeDelta = {400, 400};
+  Art("Omelette", root, {0, 0}, {400, 400}, PlaceholderArt::CircleSprite(96, 96, {1, 1, 1, 1}));
+  static const std::shared_ptr<AnimatorController> controller = [] {
+    auto cook = AnimationClipBuilder("Cooking", 3.8f)
+                    .ColorKeys({{0, {1, 0.95f, 0.45f, 1}},
+                                {0.8f, {1, 0.95f, 0.45f, 1}},
+                                {3.05f, {0.95f, 0.68f, 0.22f, 1}},
+                                {3.8f, {0.5f, 0.3f, 0.1f, 1}}},
+                               "Omelette")
+                    .Build();
+    return AnimatorControllerBuilder("OmeletteInPan").State("Cooking", cook).Build();
+  }();
+  root->AddComponent<Animator>()->controller = controller;
+}
+
+// The blender: each "next" fills the jar by a third; the jar (its first child) shakes while it
+// mixes.
+void MilkshakeBlender(SceneObject* root) {
+  root->AddComponent<RectTransform>()->sizeDelta = {360, 580};
+  Image* jar = Art("Jar", root, {0, 70}, {300, 420}, Box({0.85f, 0.93f, 1, 0.85f}));
+  SceneObject* contents =
+      Art("Contents", jar->gameObject(), {0, 0}, {260, 380}, Box({0.96f, 0.7f, 0.8f, 1}))
+          ->gameObject();
+  contents->transform().localScale = {1, 0, 1};
+  Art("Base", root, {0, -220}, {340, 140}, Box({0.3f, 0.35f, 0.45f, 1}));
+  static const std::shared_ptr<AnimatorController> levels = [] {
+    auto fill = [](const char* name, float from, float to) {
+      return AnimationClipBuilder(name, 0.3f)
+          .Curve(AnimatedProperty::LocalScaleY, {{0, from}, {0.3f, to}}, "Jar/Contents")
+          .Build();
+    };
+    return AnimatorControllerBuilder("Blender")
+        .Trigger("next")
+        .State("Empty")
+        .State("Third", fill("Third", 0, 0.33f))
+        .State("TwoThirds", fill("TwoThirds", 0.33f, 0.66f))
+        .State("Full", fill("Full", 0.66f, 1))
+        .Transition("Empty", "Third")
+        .If("next")
+        .Transition("Third", "TwoThirds")
+        .If("next")
+        .Transition("TwoThirds", "Full")
+        .If("next")
+        .Build();
+  }();
+  static const std::shared_ptr<AnimatorController> mixing = [] {
+    auto shake = AnimationClipBuilder("Mixing", 0.3f)
+                     .Loop()
+                     .RotationZ({{0, -4}, {0.15f, 4}, {0.3f, -4}})
+                     .Build();
+    return AnimatorControllerBuilder("Jar").State("Mixing", shake).Build();
+  }();
+  root->AddComponent<Animator>()->controller = levels;
+  jar->gameObject()->AddComponent<Animator>()->controller = mixing;
+}
+
+// The milkshake glass, a canvas of its own: it fills over 2 s once its animator is switched on;
+// the line marks the level to stop at.
+void MilkshakeGlass(SceneObject* root) {
+  root->AddComponent<RectTransform>()->sizeDelta = {320, 460};
+  root->AddComponent<Canvas>();
+  Image* glass = Art("Glass", root, {0, 0}, {300, 440}, Box({0.85f, 0.93f, 1, 0.85f}));
+  SceneObject* shake =
+      Art("Shake", glass->gameObject(), {0, 0}, {270, 410}, Box({0.96f, 0.7f, 0.8f, 1}))
+          ->gameObject();
+  shake->transform().localScale = {1, 0, 1};
+  Art("GoalLine", glass->gameObject(), {0, 0.6f * 410 - 205}, {300, 8}, Box(kit::kInk));
+  static const std::shared_ptr<AnimatorController> controller = [] {
+    auto fill = AnimationClipBuilder("Filling", 2)
+                    .Curve(AnimatedProperty::LocalScaleY, {{0, 0}, {2, 1}}, "Glass/Shake")
+                    .Build();
+    return AnimatorControllerBuilder("Glass").State("Filling", fill).Build();
+  }();
+  auto* animator = root->AddComponent<Animator>();
+  animator->controller = controller;
+  animator->SetEnabled(false);
+}
+
+// The milk carton: "Start" tips it over the glass and pours, "Stop" sets it upright.
+void MilkToPour(SceneObject* root) {
+  root->AddComponent<RectTransform>()->sizeDelta = {200, 300};
+  Art("Carton", root, {0, 0}, {180, 280}, Box({0.95f, 0.97f, 1, 1}));
+  Art("Label", root, {0, 0}, {180, 90}, Box(kit::kBlue));
+  Art("Stream", root, {150, -260}, {30, 360}, Box({1, 1, 1, 1}))->gameObject()->SetActive(false);
+  static const std::shared_ptr<AnimatorController> controller = [] {
+    auto pour = AnimationClipBuilder("Pouring", 0.3f)
+                    .RotationZ({{0, 0}, {0.3f, -60}})
+                    .Active({{0, false}, {0.3f, true}}, "Stream")
+                    .Build();
+    auto upright = AnimationClipBuilder("Upright", 0.3f)
+                       .RotationZ({{0, -60}, {0.3f, 0}})
+                       .Active({{0, false}}, "Stream")
+                       .Build();
+    return AnimatorControllerBuilder("Milk")
+        .Trigger("Start")
+        .Trigger("Stop")
+        .State("Waiting")
+        .State("Pouring", pour)
+        .State("Upright", upright)
+        .Transition("Waiting", "Pouring")
+        .If("Start")
+        .Transition("Pouring", "Upright")
+        .If("Stop")
+        .Build();
+  }();
+  root->AddComponent<Animator>()->controller = controller;
+}
+
 }  // namespace
 
 void RegisterTemplates() {
+  ObjectTemplate::Register("EggToCrack", &EggToCrack);
+  ObjectTemplate::Register("OmeletteStove", &OmeletteStove);
+  ObjectTemplate::Register("OmeletteInPan", &OmeletteInPan);
+  ObjectTemplate::Register("MilkshakeBlender", &MilkshakeBlender);
+  ObjectTemplate::Register("MilkshakeGlass", &MilkshakeGlass);
+  ObjectTemplate::Register("MilkToPour", &MilkToPour);
   ObjectTemplate::Register("PancakesDressing", [](SceneObject* root) {
     DragDressing(root, {{"Flour", {-260, -520}, {-130, 150}}, {"Eggs", {260, -520}, {130, 150}}});
   });

@@ -9,16 +9,27 @@ namespace kitchen::testing {
 
 using namespace gb;
 
-void StartPhase(KitchenApp& k, const std::string& dish, int phaseIndex, bool withHelp) {
+Dish* BeginRun(KitchenApp& k, const std::string& dish, int phaseIndex, bool withHelp) {
   k.Start();
   if (!withHelp)
-    for (const char* key : {"TutorialDragTheIngredients", "TutorialKneading", "TutorialSliceFood"})
+    for (const char* key :
+         {"TutorialDragTheIngredients", "TutorialKneading", "TutorialSliceFood", "TutorialMixFood",
+          "TutorialTapAtTheRightTime", "TutorialTapWhenItsDone", "TutorialTouchAndHold"})
       PlayerPrefs::SetString(key, "WK");
   Dish* d = FindDish(dish);
   GlobalVariables::dishInCreation = d;
   GlobalVariables::creationPhaseIndex = phaseIndex;
   QualityManager::qualities->clear();
-  k.Load(d->creationPhases[static_cast<std::size_t>(phaseIndex)].sceneName);
+  return d;
+}
+
+void LoadPhase(KitchenApp& k) {
+  k.Load(GlobalVariables::CurrentPhase()->sceneName);
+}
+
+void StartPhase(KitchenApp& k, const std::string& dish, int phaseIndex, bool withHelp) {
+  BeginRun(k, dish, phaseIndex, withHelp);
+  LoadPhase(k);
 }
 
 Vector2 ScreenOf(Vector3 world) {
