@@ -294,7 +294,6 @@ arcade::GamePlayManager* MakeKnifeGame(bool offerOpen) {
   play->adsShowView = SceneObject::Create("adsShowView");
   play->gameOverView = SceneObject::Create("gameOverView");
   play->gameOverView->SetActive(false);
-  play->totalSpawnKnife = 5;
   // A knife struck a knife: the continue offer counts down.
   if (offerOpen) play->GameOver();
   return play;
@@ -468,14 +467,15 @@ TEST(HostBridge, VideoRewardTable) {
          auto* play = SceneObject::Find("GamePlayManager")->GetComponent<arcade::GamePlayManager>();
          EXPECT_TRUE(play->usedAdContinue);
          EXPECT_FALSE(arcade::Game2Manager::isGameOver.get());
-         EXPECT_EQ(play->totalSpawnKnife, 4);
+         // Without logs the run starts with no knife spawned; the continue gives one back.
+         EXPECT_EQ(play->totalSpawnKnife, -1);
          EXPECT_FALSE(Shown("adsShowView"));
        }},
       {"hop 3 after the knife offer closed", &kHop, "Game2", &KnifeGameOver, 3,
        [](BridgeRun&) {
          auto* play = SceneObject::Find("GamePlayManager")->GetComponent<arcade::GamePlayManager>();
          EXPECT_FALSE(play->usedAdContinue);
-         EXPECT_EQ(play->totalSpawnKnife, 5);
+         EXPECT_EQ(play->totalSpawnKnife, 0);
          EXPECT_FALSE(play->offerRunning);
        }},
       {"hop 3 without the knife game", &kHop, "Game2", nullptr, 3, NothingHappened},

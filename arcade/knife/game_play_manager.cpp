@@ -2,7 +2,15 @@
 
 #include "arcade/frame/audio_controller.h"
 #include "arcade/frame/box_rules.h"
+#include "arcade/frame/timer_hop.h"
 #include "arcade/knife/game2_manager.h"
+#include "arcade/knife/knife_counter.h"
+#include "arcade/knife/knife_hop.h"
+#include "arcade/knife/knife_shop.h"
+#include "arcade/knife/setting_ui.h"
+#include "engine/host/screenshot_album.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/tween/tween.h"
 #include "launcher/core/global_value.h"
 
 namespace arcade {
@@ -12,6 +20,14 @@ using launcher::GlobalValue;
 
 GB_DEFINE_CLASS(GamePlayManager) {
   m.Method("startGame", &GamePlayManager::startGame);
+  m.Method("setupGame", &GamePlayManager::setupGame);
+  m.Method("spawnCircle", &GamePlayManager::spawnCircle);
+  m.Method("NextLevel", &GamePlayManager::NextLevel);
+  m.Method("ShareClick", &GamePlayManager::ShareClick);
+  m.Method("OpenShop", &GamePlayManager::OpenShop);
+  m.Method("SettingClick", &GamePlayManager::SettingClick);
+  m.Method("AddEvents", &GamePlayManager::AddEvents);
+  m.Method("GenerateKnife", &GamePlayManager::GenerateKnife);
   m.Method("UpdateLable", &GamePlayManager::UpdateLable);
   m.Method("GameOver", &GamePlayManager::GameOver);
   m.Method("OnShowAds", &GamePlayManager::OnShowAds);
@@ -32,12 +48,38 @@ namespace {
 void ButtonSound() {
   if (AudioController* a = BoxAudio()) a->PlaybtnSfx();
 }
+
+// Width and height of an object's sprite in the world as it stands now.
+Vector3 SpriteSize(SceneObject* o) {
+  auto* r = o->GetComponent<SpriteRenderer>();
+  return r ? r->bounds().extents * 2 : Vector3(0, 0, 0);
+}
+
 }  // namespace
 
 void GamePlayManager::Awake() {
   Application::SetTargetFrameRate(60);
   QualitySettings::SetVSyncCount(0);
   if (!instance.get()) instance = this;
+}
+
+void GamePlayManager::OnEnable() {
+  Timer_hop::Schedule(this, 0.1f, [this] { AddEvents(); });
+}
+
+void GamePlayManager::AddEvents() {}
+
+void GamePlayManager::HandleRewardBasedVideoRewarded() {
+  if (!usedAdContinue) return;
+  doneWatchingAd = true;
+  AdShowSucessfully();
+}
+
+void GamePlayManager::HandleRewardBasedVideoClosed() {
+  if (!usedAdContinue || doneWatchingAd) return;
+  if (adsShowView) adsShowView->SetActive(false);
+  usedAdContinue = false;
+  showGameOverPopup();
 }
 
 void GamePlayManager::Start() {
@@ -52,6 +94,114 @@ void GamePlayManager::startGame() {
   Game2Manager::isGameOver = false;
   usedAdContinue = false;
   if (isDebug) Game2Manager::SetStage(cLevel);
+  setupGame();
+}
+
+void GamePlayManager::setupGame() {
+  spawnCircle();
+  if (KnifeCounter* counter = KnifeCounter::intance.get().get())
+    counter->setUpCounter(currentCircle ? currentCircle->totalKnife : 0);
+  totalSpawnKnife = 0;
+  StartCoroutine(GenerateKnife());
+}
+
+void GamePlayManager::spawnCircle() {
+  const int stage = Game2Manager::Stage();
+  Circle* original = nullptr;
+  if (stage % 5 != 0) {
+    const int count = static_cast<int>(circlePrefabs.size());
+    const int index = stage <= 50 ? stage - 1 : Random::Range(11, count - 1);
+    if (index >= 0 && index < count)
+      original = circlePrefabs[static_cast<std::size_t>(index)].get();
+  } else if (!BossPrefabs.empty()) {
+    const Bosses& boss = BossPrefabs[static_cast<std::size_t>(
+        Random::Range(0, static_cast<int>(BossPrefabs.size())))];
+    original = boss.BossPrefab.get();
+    currentBossName = "首领 : " + boss.Bossname;
+    UpdateLable();
+  }
+  if (!original || !circleSpawnPoint) {
+    Debug::LogWarning("Knife game: no log for stage " + std::to_string(stage));
+    return;
+  }
+  Circle* log = Instantiate(original, circleSpawnPoint->gameObject());
+  SceneObject* o = log->gameObject();
+  o->transform().localPosition = {0, 0, 0};
+  o->transform().localRotation = Quaternion::identity();
+  o->transform().localScale = {1, 1, 1};
+  const float w = SpriteSize(o).x;
+  o->transform().localScale = {0.2f, 0.2f, 0.2f};
+  const float s = w > 0 ? Game2Manager::ScreenWidth() * circleWidthByScreen / w : 1;
+  Tween::Scale(o, {s, s, s}, 0.3f).SetEase(TweenEase::EaseOutBounce);
+  currentCircle = log;
+}
+
+Sequence GamePlayManager::GenerateKnife() {
+  co_await Until(
+      this, +[](const GamePlayManager* p) {
+        return !p->KnifeSpawnPoint || p->KnifeSpawnPoint->childCount() == 0;
+      });
+  if (!currentCircle || !KnifeSpawnPoint || Game2Manager::isGameOver ||
+      totalSpawnKnife >= currentCircle->totalKnife)
+    co_return;
+  Knife_hop* original = Game2Manager::selectedKnifePrefab.get().get();
+  if (!original) original = knifePrefab.get();
+  if (!original) co_return;
+  totalSpawnKnife += 1;
+  Knife_hop* knife = Instantiate(original, KnifeSpawnPoint->gameObject());
+  SceneObject* o = knife->gameObject();
+  o->transform().SetPosition(KnifeSpawnPoint->position() - Vector3(0, 2, 0));
+  o->transform().localRotation = Quaternion::identity();
+  o->transform().localScale = {1, 1, 1};
+  const float h = SpriteSize(o).y;
+  const float scale = h > 0 ? Game2Manager::ScreenHeight() * knifeHeightByScreen / h : 1;
+  o->transform().localScale = {scale, scale, scale};
+  Tween::MoveLocalY(o, 0, 0.1f);
+  o->SetName("Knife" + std::to_string(totalSpawnKnife));
+  currentKnife = knife;
+}
+
+void GamePlayManager::Update() {
+  if (!currentKnife || !Input::GetMouseButtonDown(0) || currentKnife->isFire) return;
+  if (KnifeCounter* counter = KnifeCounter::intance.get().get())
+    counter->setHitedKnife(totalSpawnKnife);
+  currentKnife->ThrowKnife();
+  StartCoroutine(GenerateKnife());
+}
+
+void GamePlayManager::NextLevel() {
+  Debug::Log("Next Level");
+  if (currentCircle) currentCircle->destroyMeAndAllKnives();
+  const int cleared = Game2Manager::Stage();
+  Game2Manager::SetStage(cleared + 1);
+  if (cleared % 5 == 0) {
+    StartCoroutine(BossFightEnd());
+  } else if ((cleared + 1) % 5 != 0) {
+    Invoke("setupGame", 0.3f);
+  } else {
+    StartCoroutine(BossFightStart());
+  }
+}
+
+Sequence GamePlayManager::BossFightStart() {
+  return Banner(bossFightStart, bossFightStartSounds);
+}
+
+Sequence GamePlayManager::BossFightEnd() {
+  return Banner(bossFightEnd, bossFightEndSounds);
+}
+
+Sequence GamePlayManager::Banner(Ref<SceneObject> banner,
+                                 std::vector<std::shared_ptr<AudioClip>> sounds) {
+  if (banner) banner->SetActive(true);
+  if (!sounds.empty()) {
+    const int last = static_cast<int>(sounds.size()) - 1;
+    const int i = last > 0 ? Random::Range(0, last) : 0;
+    if (AudioController* a = BoxAudio()) a->PlaySingle(sounds[static_cast<std::size_t>(i)], 1);
+  }
+  co_await WaitForSeconds{2};
+  if (banner) banner->SetActive(false);
+  setupGame();
 }
 
 void GamePlayManager::OnDestroy() {
@@ -141,6 +291,11 @@ void GamePlayManager::AdShowSucessfully() {
   if (adsShowView) adsShowView->SetActive(false);
   totalSpawnKnife -= 1;
   Game2Manager::isGameOver = false;
+  Debug::Log(std::to_string(currentCircle ? currentCircle->hitedKnifeCount() : 0));
+  Debug::Log(std::to_string(totalSpawnKnife));
+  if (KnifeCounter* counter = KnifeCounter::intance.get().get())
+    counter->setHitedKnife(totalSpawnKnife);
+  if (KnifeSpawnPoint && KnifeSpawnPoint->childCount() == 0) StartCoroutine(GenerateKnife());
 }
 
 void GamePlayManager::CancleAdsShow() {
@@ -177,6 +332,26 @@ void GamePlayManager::RestartGame() {
 void GamePlayManager::BackToHome() {
   ButtonSound();
   SceneManager::LoadScene("Home2");
+}
+
+void GamePlayManager::ShareClick() {
+  ButtonSound();
+  StartCoroutine(ShareAtEndOfFrame());
+}
+
+Sequence GamePlayManager::ShareAtEndOfFrame() {
+  co_await WaitForEndOfFrame{};
+  NativeShare::ShareScreenshotWithText("", "", "screenshot");
+}
+
+void GamePlayManager::OpenShop() {
+  ButtonSound();
+  if (KnifeShop* shop = KnifeShop::intance.get().get()) shop->showShop();
+}
+
+void GamePlayManager::SettingClick() {
+  ButtonSound();
+  if (SettingUI* settings = SettingUI::intance.get().get()) settings->showUI();
 }
 
 }  // namespace arcade

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "arcade/knife/circle.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/engine.h"
 #include "engine/render/sprite.h"
@@ -12,8 +13,11 @@
 
 namespace arcade {
 
-// The knife game's play controller on the object "GamePlayManager" of "Game2": labels, the
-// continue offer, the game-over panel and its buttons.
+class Knife_hop;
+
+// The knife game's play controller on the object "GamePlayManager" of "Game2": the logs of the
+// stages and their banners, the knife supply and the throws, labels, the continue offer, the
+// game-over panel and its buttons.
 class GamePlayManager : public gb::Component {
   GB_CLASS(GamePlayManager, gb::Component)
  public:
@@ -21,11 +25,27 @@ class GamePlayManager : public gb::Component {
 
   // The box's bridge ("Service_hop" on "Main Camera"), reached by named messages.
   gb::Ref<gb::Component> service;
+  // Normal logs by stage, and the boss logs.
+  std::vector<gb::Ref<Circle>> circlePrefabs;
+  std::vector<Bosses> BossPrefabs;
+  // Where logs appear; a log is its child.
+  gb::Ref<gb::Transform> circleSpawnPoint;
+  float circleWidthByScreen = 0.5f;
+  // The default knife, also the knife the layouts place in logs.
+  gb::Ref<Knife_hop> knifePrefab;
+  // Holds the waiting and the flying knife.
+  gb::Ref<gb::Transform> KnifeSpawnPoint;
+  float knifeHeightByScreen = 0.1f;
+  gb::Ref<gb::SceneObject> ApplePrefab;
   gb::Ref<gb::Text> lblScore;
   gb::Ref<gb::Text> lblStage;
   std::vector<gb::Ref<gb::Image>> stageIcons;
   gb::Color stageIconActiveColor = gb::Color::white();
   gb::Color stageIconNormalColor = gb::Color(1, 1, 1, 0.4f);
+  gb::Ref<gb::SceneObject> bossFightStart;
+  gb::Ref<gb::SceneObject> bossFightEnd;
+  std::vector<std::shared_ptr<gb::AudioClip>> bossFightStartSounds;
+  std::vector<std::shared_ptr<gb::AudioClip>> bossFightEndSounds;
   gb::Ref<gb::SceneObject> adsShowView;
   gb::Ref<gb::Image> adTimerImage;
   gb::Ref<gb::Text> adSocreLbl;
@@ -44,6 +64,8 @@ class GamePlayManager : public gb::Component {
   int cLevel = 1;
   bool isDebug = false;
   std::string currentBossName;
+  gb::Ref<Circle> currentCircle;
+  gb::Ref<Knife_hop> currentKnife;
   bool usedAdContinue = false;
   int totalSpawnKnife = 0;
   bool doneWatchingAd = false;
@@ -53,9 +75,14 @@ class GamePlayManager : public gb::Component {
 
   void Awake() override;
   void Start() override;
+  void OnEnable() override;
+  void Update() override;
   void OnDestroy() override;
 
   void startGame();
+  void setupGame();
+  void spawnCircle();
+  void NextLevel();
   void UpdateLable();
   void GameOver();
   void OnShowAds();
@@ -65,12 +92,29 @@ class GamePlayManager : public gb::Component {
   void showGameOverPopup();
   void RestartGame();
   void BackToHome();
+  void ShareClick();
+  void OpenShop();
+  void SettingClick();
+  // Nothing is connected to the video events; the handlers stay for a video service that
+  // reports them.
+  void AddEvents();
+  void HandleRewardBasedVideoRewarded();
+  void HandleRewardBasedVideoClosed();
+
+  // One knife supply step: once the spawn point is empty, the next knife slides in.
+  gb::Sequence GenerateKnife();
+  // The banner before a boss log and the one after it.
+  gb::Sequence BossFightStart();
+  gb::Sequence BossFightEnd();
 
   // The offer's countdown: 101 waits of 0.034 s, then the game-over panel.
   gb::Sequence ShowAdsPopup();
 
  private:
   void StopOffer();
+  gb::Sequence Banner(gb::Ref<gb::SceneObject> banner,
+                      std::vector<std::shared_ptr<gb::AudioClip>> sounds);
+  gb::Sequence ShareAtEndOfFrame();
 };
 
 }  // namespace arcade

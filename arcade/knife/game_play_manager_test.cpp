@@ -6,8 +6,7 @@
 #include <memory>
 
 #include "arcade/knife/game2_manager.h"
-#include "arcade/testing/box_scenes.h"
-#include "engine/testing/test_app.h"
+#include "arcade/testing/knife_scene.h"
 #include "launcher/core/global_value.h"
 
 namespace arcade {
@@ -17,20 +16,7 @@ namespace {
 
 using launcher::GlobalValue;
 
-using arcade::testing::BoxScenes;
-
-struct KnifePlay : ::testing::Test {
-  gb::testing::TestApp app{&BoxScenes()};
-  void SetUp() override {
-    app.Start();
-    SceneManager::LoadScene("MainMenu");  // the box's audio controller
-    app.Frames(2);
-    SceneManager::LoadScene("Game2");
-    app.Frames(2);
-  }
-  GamePlayManager* play() { return GamePlayManager::instance.get().get(); }
-  bool Shown(const Ref<SceneObject>& o) { return o && o->activeInHierarchy(); }
-};
+using KnifePlay = arcade::testing::KnifePlayScene;
 
 TEST_F(KnifePlay, LeftAloneTheOfferClosesAfter101WaitsThatIs303Frames) {
   Game2Manager::SetScore(7);

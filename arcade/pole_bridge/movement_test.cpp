@@ -161,7 +161,9 @@ TEST_F(Walker, ATapFlipsTheHeroOnlyOverTheGapAndACherryPaysOnceTheWalkLands) {
     // Hanging under the pole the hero runs into the pillar's side and falls: nothing is paid.
     EXPECT_EQ(gm()->isGameOver, !flipBack);
     EXPECT_EQ(GlobalValue::Apple(), flipBack ? 2 : 0);
-    if (flipBack) EXPECT_EQ(InGameView::instance.get()->apple->text, "2");
+    if (flipBack) {
+      EXPECT_EQ(InGameView::instance.get()->apple->text, "2");
+    }
   }
 }
 

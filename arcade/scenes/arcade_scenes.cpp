@@ -14,6 +14,7 @@ void RegisterScenes(gb::SceneRegistry& scenes) {
   scenes.Register("Game4", 96, &BuildGame4);
   scenes.Register("Game5", 97, &BuildGame5);
   RegisterKnifeTemplates(scenes);
+  RegisterKnifePlayTemplates(scenes);
 }
 
 }  // namespace arcade

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "engine/core/scene_registry.h"
+#include "engine/math/color.h"
 
 namespace gb {
 class SceneObject;
-}
+class Sprite;
+}  // namespace gb
 
 namespace arcade {
 
@@ -20,9 +25,17 @@ void BuildMainMenu();
 void BuildStartHop();
 void BuildHopHop();
 void BuildHome2();
-void BuildGame2();
 void BuildGame4();
 void BuildGame5();
+// knife/scenes/game2_scene.cpp
+void BuildGame2();
+// The templates the knife play makes its logs ("Log1" ... "Log50", "Boss1" ... "Boss3"),
+// default knife ("Knife"), apples ("Apple") and effects from.
+void RegisterKnifePlayTemplates(gb::SceneRegistry& scenes);
+// A knife template under `parent` that can be thrown: its picture (point up; the colliders
+// follow its size), tinted (the default knife, and the shop's skins).
+gb::SceneObject* KnifeTemplate(const std::string& name, gb::SceneObject* parent,
+                               std::shared_ptr<gb::Sprite> sprite, gb::Color tint);
 // pole_bridge/scenes/game3_scene.cpp
 void BuildGame3();
 // The box's queued toast ("Toast" with "Background" and "Message") on `canvas`.

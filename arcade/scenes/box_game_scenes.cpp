@@ -5,7 +5,6 @@
 #include "arcade/frame/toast_hop.h"
 #include "arcade/hop/player.h"
 #include "arcade/hop/start_hop.h"
-#include "arcade/knife/game_play_manager.h"
 #include "arcade/knife/main_menu2.h"
 #include "arcade/snake/player_movment.h"
 #include "engine/kit/scene_kit.h"
@@ -99,48 +98,6 @@ void BuildHome2() {
                       homeObject, "OpenSettingUI");
   gb::kit::MakeButton("Back", canvas, {-420, 820}, {140, 140}, Color(0.4f, 0.4f, 0.8f, 1),
                       homeObject, "Back");
-}
-
-void BuildGame2() {
-  SceneObject* canvas = Start("Knife game");
-  BuildKnifeParts(KnifeScene::Game);
-  auto* play = SceneObject::Create("GamePlayManager")->AddComponent<GamePlayManager>();
-  play->service = SceneObject::Find("Main Camera")->GetComponent<launcher::Service_hop>();
-  play->lblScore = gb::kit::Label("lblScore", canvas, {0, 600}, {400, 120}, "0", 72);
-  play->lblStage = gb::kit::Label("lblStage", canvas, {0, 480}, {400, 80}, "", 48);
-  // The offer: its countdown fill, score, coins and continue button.
-  play->adsShowView = Panel("adsShowView", canvas, false);
-  Image* fill = gb::kit::Picture("adTimerImage", play->adsShowView.get(), {0, 250}, {600, 40},
-                                 Color(0.9f, 0.3f, 0.2f, 1));
-  fill->type = Image::Type::Filled;
-  fill->fillMethod = Image::FillMethod::Horizontal;
-  play->adTimerImage = fill;
-  play->adSocreLbl =
-      gb::kit::Label("adSocreLbl", play->adsShowView.get(), {0, 120}, {400, 100}, "0");
-  play->coinText = gb::kit::Label("coinText", play->adsShowView.get(), {0, 0}, {400, 100}, "0");
-  play->continueBtn =
-      gb::kit::MakeButton("continueBtn", play->adsShowView.get(), {0, -200}, {400, 160},
-                          Color(0.3f, 0.8f, 0.4f, 1), play->gameObject(), "OnShowAds");
-  gb::kit::MakeButton("CancleAdsShow", play->adsShowView.get(), {0, -350}, {300, 100},
-                      Color(0.6f, 0.6f, 0.6f, 1), play->gameObject(), "CancleAdsShow");
-  // The game-over panel.
-  play->gameOverView = Panel("gameOverView", canvas, false);
-  SceneObject* over = play->gameOverView.get();
-  play->gameOverSocreLbl = gb::kit::Label("gameOverSocreLbl", over, {0, 300}, {600, 100}, "0");
-  play->gameOverStageLbl = gb::kit::Label("gameOverStageLbl", over, {0, 200}, {600, 80}, "");
-  play->gameoverHighScore = gb::kit::Label("gameoverHighScore", over, {0, 100}, {700, 80}, "");
-  play->gameOverCoinReward = gb::kit::Label("gameOverCoinReward", over, {0, 0}, {700, 80}, "");
-  play->newBestScore =
-      gb::kit::Picture("newBestScore", over, {250, 300}, {120, 60}, Color(1, 0.8f, 0.1f, 1))
-          ->gameObject();
-  play->starBtn = gb::kit::MakeButton("starBtn", over, {-200, -300}, {160, 160},
-                                      Color(1, 0.8f, 0.1f, 1), nullptr, "");
-  play->videoBtn = gb::kit::MakeButton("videoBtn", over, {200, -300}, {160, 160},
-                                       Color(0.3f, 0.6f, 1, 1), nullptr, "");
-  gb::kit::MakeButton("RestartGame", over, {-200, -150}, {300, 100}, Color(0.3f, 0.8f, 0.4f, 1),
-                      play->gameObject(), "RestartGame");
-  gb::kit::MakeButton("BackToHome", over, {200, -150}, {300, 100}, Color(0.4f, 0.4f, 0.8f, 1),
-                      play->gameObject(), "BackToHome");
 }
 
 void BuildGame4() {

@@ -108,10 +108,8 @@ SceneObject* BuildShopItem(SceneObject* parent) {
 }
 
 SceneObject* BuildSkin(int skin, SceneObject* parent) {
-  SceneObject* o = SceneObject::Create(SkinTemplate(skin), parent);
-  o->AddComponent<SpriteRenderer>()->sprite = SkinSprite(skin);
-  o->AddComponent<Knife_hop>();
-  return o;
+  // A knife the play can throw, with the skin's picture.
+  return KnifeTemplate(SkinTemplate(skin), parent, SkinSprite(skin), Color::white());
 }
 
 SceneObject* BuildGameMaster(SceneObject* parent) {

@@ -13,18 +13,33 @@ Event<const std::string&>& ScreenshotAlbum::onSaved() {
   return saved.get();
 }
 
-bool ScreenshotAlbum::Save(const std::string& fileName, const std::string& albumName) {
-  const std::string path = albumName + "/" + fileName + ".png";
+namespace {
+// A capture of the screen written at `path` in the data folder (which refuses, and logs, names
+// that would leave it).
+bool WriteCapture(const std::string& what, const std::string& path) {
   std::vector<uint8_t> png;
   std::string error;
   if (!CaptureScreenPng(png, &error)) {
-    Debug::LogError("Screenshot album: cannot capture '" + LogExcerpt(path) + "' (" + error + ")");
+    Debug::LogError(what + ": cannot capture '" + LogExcerpt(path) + "' (" + error + ")");
     return false;
   }
-  // The data folder refuses (and logs) names that would leave it.
-  if (!DataFolder::CreateDirectory(albumName) || !DataFolder::WriteAllBytes(path, png))
+  return DataFolder::WriteAllBytes(path, png);
+}
+}  // namespace
+
+bool ScreenshotAlbum::Save(const std::string& fileName, const std::string& albumName) {
+  const std::string path = albumName + "/" + fileName + ".png";
+  if (!DataFolder::CreateDirectory(albumName) || !WriteCapture("Screenshot album", path))
     return false;
   onSaved().Invoke(path);
+  return true;
+}
+
+bool NativeShare::ShareScreenshotWithText(const std::string& text, const std::string& subject,
+                                          const std::string& fileName) {
+  const std::string path = fileName + ".png";
+  if (!WriteCapture("Share", path)) return false;
+  HostActivity::Call("shareScreenshot", "file=" + path + "; text=" + text + "; subject=" + subject);
   return true;
 }
 

@@ -18,6 +18,15 @@ class ScreenshotAlbum {
   static Event<const std::string&>& onSaved();
 };
 
+// The phone's share sheet. The simulated host keeps the shared picture as "<fileName>.png" in
+// the data folder and receives the call "shareScreenshot" with
+// "file=<fileName>.png; text=<text>; subject=<subject>". False (and nothing shared) when the
+// picture could not be written.
+struct NativeShare {
+  static bool ShareScreenshotWithText(const std::string& text, const std::string& subject,
+                                      const std::string& fileName);
+};
+
 // An Android intent as the host receives it: an action, a MIME type and extras in the order
 // they were put. `HostActivity::StartActivity` hands it to the host as the call
 // "startActivity" with `Describe()` as its text.

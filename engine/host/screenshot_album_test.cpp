@@ -29,6 +29,20 @@ TEST(ScreenshotAlbum, SavesAPngIntoTheNamedAlbumAndReportsItsPath) {
   EXPECT_TRUE(app.Logged("Data folder: refused path"));
 }
 
+TEST(NativeShare, WritesTheCaptureAndHandsTheHostItsFileTextAndSubject) {
+  testing::TestApp app;
+  app.Start();
+  ASSERT_TRUE(NativeShare::ShareScreenshotWithText("", "", "screenshot"));
+  std::vector<uint8_t> bytes;
+  ASSERT_TRUE(DataFolder::ReadAllBytes("screenshot.png", bytes));
+  EXPECT_GT(bytes.size(), 8u);
+  ASSERT_EQ(app.host().CountCalls("shareScreenshot"), 1);
+  EXPECT_EQ(std::get<std::string>(app.host().calls().back().arg),
+            "file=screenshot.png; text=; subject=");
+  EXPECT_FALSE(NativeShare::ShareScreenshotWithText("a", "b", "../outside"));
+  EXPECT_EQ(app.host().CountCalls("shareScreenshot"), 1);
+}
+
 TEST(Intent, StartActivityHandsTheHostTheIntentsFields) {
   testing::TestApp app;
   app.Start();
