@@ -118,7 +118,7 @@ std::shared_ptr<Data> MakeKitchenData() {
   DishCreationPhase crack = ArrowPhase("TapAtTheRightTime", 2, 0.5f, eggs);
   crack.ingredientAmount = 7;
   DishCreationPhase fry = ArrowPhase("TapWhenItsDone", 3, 0.75f, eggs, "OmeletteStove");
-  fry.soundEffect = AudioClip::Create("sizzle", 3);
+  fry.soundEffect = AudioClip::Create("sizzle", 4);
   omelette->creationPhases = {crack, fry};
 
   Dish* salad = AddDish(d, lunch, "Salad", {15, 30, 50}, {50, 70, 90}, {{tomato, 2}, {cheese, 1}},

@@ -104,6 +104,15 @@ Image* Art(const std::string& name, SceneObject* parent, Vector2 pos, Vector2 si
   return i;
 }
 
+// A filling that grows from the bottom of its parent as its y scale goes from 0 to 1.
+SceneObject* FillFromBelow(Image* image) {
+  auto* rect = image->GetComponent<RectTransform>();
+  rect->pivot = {0.5f, 0};
+  rect->SetAnchoredPosition({0, -rect->sizeDelta.y / 2});
+  image->gameObject()->transform().localScale = {1, 0, 1};
+  return image->gameObject();
+}
+
 std::shared_ptr<Sprite> Box(Color color) {
   return PlaceholderArt::RoundedBoxSprite(32, 32, 6, color);
 }
@@ -182,10 +191,8 @@ void OmeletteInPan(SceneObject* root) {
 void MilkshakeBlender(SceneObject* root) {
   root->AddComponent<RectTransform>()->sizeDelta = {360, 580};
   Image* jar = Art("Jar", root, {0, 70}, {300, 420}, Box({0.85f, 0.93f, 1, 0.85f}));
-  SceneObject* contents =
-      Art("Contents", jar->gameObject(), {0, 0}, {260, 380}, Box({0.96f, 0.7f, 0.8f, 1}))
-          ->gameObject();
-  contents->transform().localScale = {1, 0, 1};
+  FillFromBelow(
+      Art("Contents", jar->gameObject(), {0, 0}, {260, 380}, Box({0.96f, 0.7f, 0.8f, 1})));
   Art("Base", root, {0, -220}, {340, 140}, Box({0.3f, 0.35f, 0.45f, 1}));
   static const std::shared_ptr<AnimatorController> levels = [] {
     auto fill = [](const char* name, float from, float to) {
@@ -224,10 +231,7 @@ void MilkshakeGlass(SceneObject* root) {
   root->AddComponent<RectTransform>()->sizeDelta = {320, 460};
   root->AddComponent<Canvas>();
   Image* glass = Art("Glass", root, {0, 0}, {300, 440}, Box({0.85f, 0.93f, 1, 0.85f}));
-  SceneObject* shake =
-      Art("Shake", glass->gameObject(), {0, 0}, {270, 410}, Box({0.96f, 0.7f, 0.8f, 1}))
-          ->gameObject();
-  shake->transform().localScale = {1, 0, 1};
+  FillFromBelow(Art("Shake", glass->gameObject(), {0, 0}, {270, 410}, Box({0.96f, 0.7f, 0.8f, 1})));
   Art("GoalLine", glass->gameObject(), {0, 0.6f * 410 - 205}, {300, 8}, Box(kit::kInk));
   static const std::shared_ptr<AnimatorController> controller = [] {
     auto fill = AnimationClipBuilder("Filling", 2)
@@ -243,16 +247,17 @@ void MilkshakeGlass(SceneObject* root) {
 // The milk carton: "Start" tips it over the glass and pours, "Stop" sets it upright.
 void MilkToPour(SceneObject* root) {
   root->AddComponent<RectTransform>()->sizeDelta = {200, 300};
-  Art("Carton", root, {0, 0}, {180, 280}, Box({0.95f, 0.97f, 1, 1}));
-  Art("Label", root, {0, 0}, {180, 90}, Box(kit::kBlue));
-  Art("Stream", root, {150, -260}, {30, 360}, Box({1, 1, 1, 1}))->gameObject()->SetActive(false);
+  Image* carton = Art("Carton", root, {0, 0}, {180, 280}, Box({0.95f, 0.97f, 1, 1}));
+  Art("Label", carton->gameObject(), {0, 0}, {180, 90}, Box(kit::kBlue));
+  // From the tipped carton's spout down into the glass.
+  Art("Stream", root, {150, -80}, {26, 280}, Box({1, 1, 1, 1}))->gameObject()->SetActive(false);
   static const std::shared_ptr<AnimatorController> controller = [] {
     auto pour = AnimationClipBuilder("Pouring", 0.3f)
-                    .RotationZ({{0, 0}, {0.3f, -60}})
+                    .RotationZ({{0, 0}, {0.3f, -60}}, "Carton")
                     .Active({{0, false}, {0.3f, true}}, "Stream")
                     .Build();
     auto upright = AnimationClipBuilder("Upright", 0.3f)
-                       .RotationZ({{0, -60}, {0.3f, 0}})
+                       .RotationZ({{0, -60}, {0.3f, 0}}, "Carton")
                        .Active({{0, false}}, "Stream")
                        .Build();
     return AnimatorControllerBuilder("Milk")

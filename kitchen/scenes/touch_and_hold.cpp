@@ -13,7 +13,7 @@ void BuildTouchAndHold() {
   kit::Frame f = kit::BeginPhaseScene(MiniGameTouchAndHoldManager::kLabel, {0.92f, 0.9f, 0.95f, 1});
   kit::ProgressBar(f, {0, 200});
   gb::kit::UIRect("VersionPrefabHolder", f.canvas, {120, -520}, {320, 460});
-  gb::kit::UIRect("PrefabHolder", f.canvas, {-230, -160}, {200, 300});
+  gb::kit::UIRect("PrefabHolder", f.canvas, {-60, -120}, {200, 300});
   SceneObject* manager = SceneObject::Create("MiniGameManager");
   manager->AddComponent<MiniGameTouchAndHoldManager>();
   kit::PressZone(f, manager, "Touch", "TouchEnded");
