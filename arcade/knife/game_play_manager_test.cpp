@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "arcade/knife/game2_manager.h"
+#include "arcade/knife/knife_shop.h"
+#include "arcade/knife/setting_ui.h"
 #include "arcade/testing/knife_scene.h"
 #include "launcher/core/global_value.h"
 
@@ -85,6 +87,29 @@ TEST_F(KnifePlay, AVideoContinueComesFromTheHostsAnswerOnlyWhileTheOfferRuns) {
   app.Frames(1);
   EXPECT_FALSE(play()->usedAdContinue);
   EXPECT_TRUE(Shown(play()->gameOverView));
+}
+
+TEST_F(KnifePlay, TheGameOverPanelSharesTheScreenAndOpensTheShopAndTheSettings) {
+  play()->GameOver();
+  play()->CancleAdsShow();
+  ASSERT_TRUE(Shown(play()->gameOverView));
+  // The share captures the screen at the end of the frame as "screenshot", with no text.
+  ASSERT_TRUE(app.Tap("gameOverView/ShareClick"));
+  ASSERT_EQ(app.host().CountCalls("shareScreenshot"), 1);
+  EXPECT_EQ(std::get<std::string>(app.host().calls().back().arg),
+            "file=screenshot.png; text=; subject=");
+  std::vector<uint8_t> png;
+  EXPECT_TRUE(DataFolder::ReadAllBytes("screenshot.png", png));
+  KnifeShop* shop = KnifeShop::intance.get().get();
+  SettingUI* settings = SettingUI::intance.get().get();
+  ASSERT_TRUE(shop && settings);
+  EXPECT_FALSE(Shown(shop->shopUIParent));
+  ASSERT_TRUE(app.Tap("gameOverView/OpenShop"));
+  EXPECT_TRUE(Shown(shop->shopUIParent));
+  EXPECT_FALSE(Shown(settings->UIParent));
+  shop->shopUIParent->SetActive(false);
+  ASSERT_TRUE(app.Tap("gameOverView/SettingClick"));
+  EXPECT_TRUE(Shown(settings->UIParent));
 }
 
 }  // namespace

@@ -296,7 +296,7 @@ void BuildGame2() {
   }
   Image* icon = gb::kit::Picture("knifeIcon", canvas, {0, 0}, {30, 90}, Color::white());
   icon->gameObject()->SetActive(false);
-  SceneObject* display = gb::kit::UIRect("KnifeCounter", canvas, {-440, -560}, {60, 700});
+  SceneObject* display = gb::kit::UIRect("KnifeCounter", canvas, {-480, -560}, {60, 700});
   auto* grid = display->AddComponent<GridLayoutGroup>();
   grid->cellSize = {30, 90};
   grid->spacing = {0, 14};
