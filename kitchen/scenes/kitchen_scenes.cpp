@@ -19,6 +19,7 @@ void RegisterScenes(gb::SceneRegistry& scenes) {
   scenes.Register("TapAtTheRightTime", 67, &BuildTapAtTheRightTime);
   scenes.Register("TapWhenItsDone", 68, &BuildTapWhenItsDone);
   scenes.Register("TouchAndHold", 69, &BuildTouchAndHold);
+  scenes.Register("DragKitFixture", 70, &BuildDragKitFixture);
 }
 
 }  // namespace kitchen

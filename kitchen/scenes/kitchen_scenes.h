@@ -30,6 +30,8 @@ void BuildTapAtTheRightTime();
 void BuildTapWhenItsDone();
 // touch_and_hold.cpp
 void BuildTouchAndHold();
+// 70 "DragKitFixture": one item of each kind of the drag-to-target kit beside its target.
+void BuildDragKitFixture();
 
 // kitchen_templates.cpp: the dressings and slice templates of the bundled data.
 void RegisterTemplates();
