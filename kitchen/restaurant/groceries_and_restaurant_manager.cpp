@@ -2,6 +2,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -27,6 +29,16 @@ const char kMenuRows[] = "Menu/MenuHolder/Scroll View/Viewport/Content";
 const char kDishScreen[] = "DishInformationScreen";
 const Color kStockColor(131 / 255.0f, 143 / 255.0f, 199 / 255.0f, 1);
 const Color kShortColor(1, 0, 0, 1);
+const Color kShopStockColor(31 / 255.0f, 69 / 255.0f, 168 / 255.0f, 1);
+const char kShop[] = "GroceriesAndAppliancesShopScreen";
+const char kTabs[] = "GroceriesAndAppliancesShopScreen/GroceriesOrAppliances";
+const char kGroceriesTab[] =
+    "GroceriesAndAppliancesShopScreen/GroceriesOrAppliances/GroceriesHolder";
+const char kAppliancesTab[] =
+    "GroceriesAndAppliancesShopScreen/GroceriesOrAppliances/AppliancesHolder";
+const char kGroceryRows[] = "Groceries/ScrollHolder/Scroll View/Viewport/Content";
+const char kApplianceRows[] = "Appliances/ScrollHolder/Content";
+const char kTutorial[] = "BuildingsScreen/Tutorial";
 
 void SetText(SceneObject* o, const std::string& text) {
   if (o)
@@ -80,7 +92,16 @@ GB_DEFINE_CLASS(GroceriesAndRestaurantManager) {
   m.Method("OpenMenu", &GroceriesAndRestaurantManager::OpenMenuNamed);
   m.Method("OpenDishInformationScreen",
            &GroceriesAndRestaurantManager::OpenDishInformationScreenNamed);
+  m.Method("OpenGroceriesOrAppliancesShop",
+           &GroceriesAndRestaurantManager::OpenGroceriesOrAppliancesShop);
+  m.Method("OpenGroceriesShop", &GroceriesAndRestaurantManager::OpenGroceriesShop);
+  m.Method("OpenAppliancesShop", &GroceriesAndRestaurantManager::OpenAppliancesShop);
   m.Method("StartTutorial", &GroceriesAndRestaurantManager::StartTutorial);
+  m.Method("Tut1", &GroceriesAndRestaurantManager::Tut1);
+  m.Method("Tut2", &GroceriesAndRestaurantManager::Tut2);
+  m.Method("Tut3", &GroceriesAndRestaurantManager::Tut3);
+  m.Method("Tut4", &GroceriesAndRestaurantManager::Tut4);
+  m.Method("Tut4Remove", &GroceriesAndRestaurantManager::Tut4Remove);
 }
 
 SceneObject* GroceriesAndRestaurantManager::Canvas() {
@@ -139,8 +160,6 @@ void GroceriesAndRestaurantManager::Start() {
   EndScreenManager::failed = false;
   StartTutorial();
 }
-
-void GroceriesAndRestaurantManager::StartTutorial() {}
 
 void GroceriesAndRestaurantManager::BackToHome() {
   if (MenuManager* menus = Menus()) menus->LoadSceneWithComingTransition("HomeScene_chef");
@@ -500,6 +519,250 @@ void GroceriesAndRestaurantManager::BackFromDishScreen() {
   ReplaceHandlers(BackButton(), [self] {
     if (self) self->BackFromPicker();
   });
+}
+
+// The shop screen.
+
+namespace {
+
+std::string OwnedText(int stock) {
+  return "已拥有: " + std::to_string(stock);
+}
+
+void ColorText(SceneObject* o, Color color) {
+  if (o)
+    if (Text* t = o->GetComponent<Text>()) t->color = color;
+}
+
+Button* ButtonOf(SceneObject* o) {
+  return o ? o->GetComponent<Button>() : nullptr;
+}
+
+void PlaySound(void (SoundManager_chef::*play)()) {
+  if (SoundManager_chef* sound = SoundManager_chef::Instance()) (sound->*play)();
+}
+
+// The container's rows made anew from its first row, one per entry, each named after it.
+template <class T, class Fill>
+void RebuildShopRows(SceneObject* container, const std::vector<T*>& entries, Fill fill) {
+  if (!container || container->childCount() == 0) return;
+  DestroyAllButFirst(container);
+  SceneObject* first = container->GetChild(0);
+  for (T* entry : entries) {
+    if (!entry) continue;
+    SceneObject* row = Instantiate(first, container);
+    row->SetName(entry->name);
+    fill(row, entry);
+  }
+  Destroy(first);
+}
+
+}  // namespace
+
+void GroceriesAndRestaurantManager::GuardAgainstDoubleTap() {
+  EventSystem* events = EventSystem::current();
+  Button* pressed = ButtonOf(events ? events->currentSelectedGameObject() : nullptr);
+  if (!pressed) return;
+  pressed->interactable = false;
+  Ref<Button> button(pressed);
+  Timer::Schedule(this, 0.2f, [button] {
+    if (button) button->interactable = true;
+  });
+}
+
+void GroceriesAndRestaurantManager::SetTabOrders(int groceries, int appliances) {
+  if (SceneObject* tab = Find(kGroceriesTab))
+    if (auto* c = tab->GetComponent<gb::Canvas>()) c->sortingOrder = groceries;
+  if (SceneObject* tab = Find(kAppliancesTab))
+    if (auto* c = tab->GetComponent<gb::Canvas>()) c->sortingOrder = appliances;
+}
+
+// Both tabs' back step: the shop closes, and the next back leads home.
+void GroceriesAndRestaurantManager::ShopBackStep() {
+  SetActive(kShop, false);
+  Ref<GroceriesAndRestaurantManager> self(this);
+  ReplaceHandlers(BackButton(), [self] {
+    if (self) self->BackToHome();
+  });
+}
+
+void GroceriesAndRestaurantManager::OpenGroceriesOrAppliancesShop() {
+  SetActive(kShop, true);
+  SetActive(kTabs, true);
+  SetActive("MenuPicker", false);
+  SetActive(kDishScreen, false);
+  if (Button* back = BackButton()) back->gameObject()->SetActive(true);
+  OpenGroceriesShop();
+}
+
+void GroceriesAndRestaurantManager::OpenGroceriesShop() {
+  GuardAgainstDoubleTap();
+  SetTabOrders(4, 3);
+  Ref<GroceriesAndRestaurantManager> self(this);
+  SceneObject* tab = Find(kGroceriesTab);
+  RebuildShopRows(
+      tab ? tab->FindChild(kGroceryRows) : nullptr, data->AllIngredients,
+      [self](SceneObject* row, Ingredient* ingredient) {
+        SetSprite(row->FindChild("Icon"), ingredient->sprite);
+        SetText(row->FindChild("Price"), std::to_string(ingredient->cost));
+        SetText(row->FindChild("BuyingAmount"), "+ " + std::to_string(ingredient->buyingAmount));
+        int stock = ingredient->Stock();
+        SetText(row->FindChild("InStock"), OwnedText(stock));
+        ColorText(row->FindChild("InStock"), stock >= 1 ? kShopStockColor : kShortColor);
+        SetText(row->FindChild("Name"), ingredient->name);
+        Ref<SceneObject> r(row);
+        ReplaceHandlers(ButtonOf(row->FindChild("BuyBtn")), [self, r, ingredient] {
+          if (self) self->BuyGroceryPack(r, ingredient);
+        });
+      });
+  std::string groceries = kGroceriesTab, appliances = kAppliancesTab;
+  ShowAfter(0.05f, groceries + "/TitleHolderSelected", true);
+  ShowAfter(0.05f, appliances + "/TitleHolderSelected", false);
+  ShowAfter(0.05f, appliances + "/NotSelected", true);
+  ShowAfter(0.05f, groceries + "/NotSelected", false);
+  if (Button* back = BackButton()) {
+    back->gameObject()->SetActive(true);
+    ReplaceHandlers(back, [self] {
+      if (self) self->ShopBackStep();
+    });
+  }
+}
+
+void GroceriesAndRestaurantManager::BuyGroceryPack(Ref<SceneObject> row, Ingredient* ingredient) {
+  PlaySound(&SoundManager_chef::Play_ButtonClick);
+  if (!GameBalance::Instance->get() || !GameBalance::Instance->get()->Spend(ingredient->cost)) {
+    if (MenuManager* menus = Menus()) menus->WatchVideoForCoins();
+    return;
+  }
+  PlaySound(&SoundManager_chef::Play_BuySound);
+  int stock = SaturatingAdd(ingredient->Stock(), ingredient->buyingAmount);
+  ingredient->SetStock(stock);
+  SceneObject* label = row ? row->FindChild("InStock") : nullptr;
+  SetText(label, OwnedText(stock));
+  PlaySound(&SoundManager_chef::Play_CashRegisterSound);
+  ColorText(label, stock >= 1 ? kStockColor : kShortColor);
+}
+
+void GroceriesAndRestaurantManager::OpenAppliancesShop() {
+  GuardAgainstDoubleTap();
+  SetActive(kShop, true);
+  SetTabOrders(3, 4);
+  Ref<GroceriesAndRestaurantManager> self(this);
+  SceneObject* tab = Find(kAppliancesTab);
+  RebuildShopRows(tab ? tab->FindChild(kApplianceRows) : nullptr, data->AllAppliances,
+                  [self](SceneObject* row, Appliance* appliance) {
+                    SetSprite(row->FindChild("Icon"), appliance->sprite);
+                    SetText(row->FindChild("Name"), appliance->name);
+                    bool locked = appliance->Locked();
+                    Show(row->FindChild("AlreadyHave"), !locked);
+                    Show(row->FindChild("Price"), locked);
+                    Show(row->FindChild("BuyBtn"), locked);
+                    if (!locked) return;
+                    SetText(row->FindChild("Price"), std::to_string(appliance->cost));
+                    if (Button* price = ButtonOf(row->FindChild("Price")))
+                      price->onClick.RemoveAllListeners();
+                    Ref<SceneObject> r(row);
+                    ReplaceHandlers(ButtonOf(row->FindChild("BuyBtn")), [self, r, appliance] {
+                      if (self) self->BuyShopAppliance(r, appliance);
+                    });
+                  });
+  std::string groceries = kGroceriesTab, appliances = kAppliancesTab;
+  SetActive(groceries + "/NotSelected", true);
+  SetActive(appliances + "/NotSelected", false);
+  SetActive(groceries + "/TitleHolderSelected", false);
+  SetActive(appliances + "/TitleHolderSelected", true);
+  if (Button* back = BackButton()) {
+    back->gameObject()->SetActive(true);
+    ReplaceHandlers(back, [self] {
+      if (self) self->ShopBackStep();
+    });
+  }
+}
+
+void GroceriesAndRestaurantManager::BuyShopAppliance(Ref<SceneObject> row, Appliance* appliance) {
+  PlaySound(&SoundManager_chef::Play_ButtonClick);
+  if (!GameBalance::Instance->get() || !GameBalance::Instance->get()->Spend(appliance->cost)) {
+    if (MenuManager* menus = Menus()) menus->WatchVideoForCoins();
+    return;
+  }
+  PlaySound(&SoundManager_chef::Play_BuySound);
+  appliance->SetLocked(false);
+  if (row) {
+    Show(row->FindChild("Price"), false);
+    Show(row->FindChild("AlreadyHave"), true);
+    Show(row->FindChild("BuyBtn"), false);
+  }
+  PlaySound(&SoundManager_chef::Play_CashRegisterSound);
+}
+
+// The intro tutorial.
+
+void GroceriesAndRestaurantManager::PlayTutorial(const std::string& state) {
+  if (SceneObject* tutorial = Find(kTutorial))
+    if (auto* animator = tutorial->GetComponent<Animator>()) animator->Play(state);
+}
+
+void GroceriesAndRestaurantManager::StartTutorial() {
+  if (!PlayerPrefs::HasKey("TutorialDone") && !GlobalVariables::tutorialDone) Tut1();
+}
+
+void GroceriesAndRestaurantManager::Tut1() {
+  Ref<GroceriesAndRestaurantManager> self(this);
+  std::string claim = std::string(kTutorial) + "/1/ClaimButton";
+  ReplaceHandlers(ButtonOf(Find(claim)), [self] {
+    if (!self) return;
+    self->ClaimTutorialCoins();
+    self->Tut2();
+  });
+  PlayTutorial("Tut1");
+}
+
+// The gift is paid once per installation: the marker is stored (and saved) with the credit, so
+// leaving the hub before the shop and coming back replays the tutorial without paying again.
+void GroceriesAndRestaurantManager::ClaimTutorialCoins() {
+  if (PlayerPrefs::HasKey("TutorialCoinsClaimed")) return;
+  PlayerPrefs::SetString("TutorialCoinsClaimed", "AA");
+  if (GameBalance* wallet = GameBalance::Instance->get())
+    wallet->Add(200);
+  else
+    PlayerPrefs::Save();
+}
+
+void GroceriesAndRestaurantManager::Tut2() {
+  Ref<GroceriesAndRestaurantManager> self(this);
+  std::string shop = std::string(kTutorial) + "/2/GroceriesShop";
+  ReplaceHandlers(ButtonOf(Find(shop)), [self] {
+    if (!self) return;
+    self->OpenGroceriesOrAppliancesShop();
+    self->Tut4();
+  });
+  PlayTutorial("Tut2");
+}
+
+void GroceriesAndRestaurantManager::Tut4() {
+  PlayerPrefs::SetString("TutorialDone", "AA");
+  PlayerPrefs::Save();
+  Ref<GroceriesAndRestaurantManager> self(this);
+  if (Button* back = BackButton())
+    back->onClick.AddListener([self] {
+      if (self) self->Tut3();
+    });
+  if (Button* claim = ButtonOf(Find(std::string(kTutorial) + "/4/ClaimButton")))
+    claim->onClick.AddListener([self] {
+      if (self) self->PlayTutorial("New State");
+    });
+  PlayTutorial("Tut4");
+}
+
+void GroceriesAndRestaurantManager::Tut3() {
+  PlayerPrefs::SetString("TutorialDone", "AA");
+  GlobalVariables::tutorialDone = true;
+  PlayerPrefs::Save();
+  PlayTutorial("Tut3");
+}
+
+void GroceriesAndRestaurantManager::Tut4Remove() {
+  PlayTutorial("New State");
 }
 
 }  // namespace kitchen

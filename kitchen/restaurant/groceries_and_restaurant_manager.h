@@ -44,8 +44,17 @@ class GroceriesAndRestaurantManager : public gb::Component {
   // The same by name (for buttons and scenarios); an unknown name does nothing.
   void OpenMenuNamed(std::string menuName);
   void OpenDishInformationScreenNamed(std::string dishName);
-  // The intro tutorial's entry when the hub starts; it has no steps yet.
+  // The shop screen on its grocery tab, and its two tabs (each guarded against a double tap).
+  void OpenGroceriesOrAppliancesShop();
+  void OpenGroceriesShop();
+  void OpenAppliancesShop();
+  // The intro tutorial: started when the hub starts until "TutorialDone" exists; its steps.
   void StartTutorial();
+  void Tut1();
+  void Tut2();
+  void Tut3();
+  void Tut4();
+  void Tut4Remove();
 
   // The hub's back button and the rule for replacing a button's handlers.
   gb::Button* BackButton() const;
@@ -70,6 +79,14 @@ class GroceriesAndRestaurantManager : public gb::Component {
   void ReevaluateMake(Dish* dish);
   void OfferFreeGroceries(Dish* dish);
   void BackFromDishScreen();
+  // The shop screen (groceries_and_restaurant_shops.cpp).
+  void GuardAgainstDoubleTap();
+  void SetTabOrders(int groceries, int appliances);
+  void ShopBackStep();
+  void BuyGroceryPack(gb::Ref<gb::SceneObject> row, Ingredient* ingredient);
+  void BuyShopAppliance(gb::Ref<gb::SceneObject> row, Appliance* appliance);
+  void PlayTutorial(const std::string& state);
+  void ClaimTutorialCoins();
 };
 
 }  // namespace kitchen

@@ -27,9 +27,10 @@ const char kRow1[] = "DishHolder/Content/Item1";
 struct Hub : ::testing::Test {
   testing::KitchenApp k;
   GroceriesAndRestaurantManager* hub = nullptr;
-  // `prefs` are stored before the hub loads.
+  // `prefs` are stored before the hub loads; the intro tutorial has been played.
   void Start(const std::function<void()>& prefs = {}) {
     k.Start();
+    PlayerPrefs::SetString("TutorialDone", "AA");
     if (prefs) prefs();
     k.Load("GroceriesAndRestaurant");
     k.Frames(1);

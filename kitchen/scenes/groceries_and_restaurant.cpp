@@ -8,10 +8,14 @@
 #include "engine/animation/animator_controller_builder.h"
 #include "engine/render/placeholder_art.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "kitchen/data/kitchen_data.h"
+#include "kitchen/frame/menu_manager.h"
+#include "kitchen/restaurant/daily_coins_reward.h"
 #include "kitchen/restaurant/groceries_and_restaurant_manager.h"
 #include "kitchen/restaurant/item_snapper_on_arrow.h"
 #include "kitchen/scenes/kitchen_scene_kit.h"
@@ -33,9 +37,22 @@ std::shared_ptr<AnimatorController> CardController() {
   return controller;
 }
 
+// Each state shows its own step of the overlay ("1" to "4"); "New State" none.
 std::shared_ptr<AnimatorController> TutorialController() {
-  static std::shared_ptr<AnimatorController> controller =
-      AnimatorControllerBuilder("RestaurantTutorial").State("New State").Build();
+  static std::shared_ptr<AnimatorController> controller = [] {
+    auto step = [](const std::string& name, const std::string& shown) {
+      AnimationClipBuilder clip(name, 0.1f);
+      for (const char* part : {"1", "2", "3", "4"}) clip.Active({{0, shown == part}}, part);
+      return clip.Build();
+    };
+    return AnimatorControllerBuilder("RestaurantTutorial")
+        .State("New State", step("TutNone", ""))
+        .State("Tut1", step("Tut1", "1"))
+        .State("Tut2", step("Tut2", "2"))
+        .State("Tut4", step("Tut4", "4"))
+        .State("Tut3", step("Tut3", "3"))
+        .Build();
+  }();
   return controller;
 }
 
@@ -160,6 +177,136 @@ void ItemRow(SceneObject* content, int index) {
   Mark("HaveEnough", item, {340, 0}, kit::kGreen, "√");
 }
 
+// The intro tutorial's overlay on the buildings screen. Steps 1 and 2 take every tap on the
+// screen but the top bar; step 4 points at the shop, over its tabs; step 3 only says well done.
+void Tutorial(SceneObject* buildings, const kit::Frame& f) {
+  SceneObject* tutorial = gb::kit::StretchedRect("Tutorial", buildings);
+  tutorial->AddComponent<Animator>()->controller = TutorialController();
+  auto step = [&](const std::string& name, bool dim, Vector2 at, const std::string& text) {
+    SceneObject* o = gb::kit::StretchedRect(name, tutorial);
+    Image* dimmer = o->AddComponent<Image>();
+    dimmer->color = {0, 0, 0, dim ? 0.55f : 0};
+    dimmer->raycastTarget = dim;
+    kit::Panel("Bubble", o, at, {820, 300}, kit::kCream)->raycastTarget = false;
+    kit::Text("Text", o, at + Vector2(0, 50), {780, 160}, text, 48);
+    o->SetActive(false);
+    return o;
+  };
+  SceneObject* one = step("1", true, {0, -300}, "欢迎来到美食街!\n这是送你的200金币。");
+  kit::ClickSound(kit::Button("ClaimButton", one, {0, -390}, {360, 110}, kit::kGreen, "领取"), f);
+  SceneObject* two = step("2", true, {0, -300}, "先去杂货店买些食材吧。");
+  kit::ClickSound(kit::Button("GroceriesShop", two, {0, -390}, {360, 110}, kit::kOrange, "杂货店"),
+                  f);
+  step("3", false, {0, -650}, "做得好!现在去餐厅做菜吧。");
+  SceneObject* four = step("4", false, {0, -700}, "在这里买食材和厨具。");
+  auto* front = four->AddComponent<gb::Canvas>();
+  front->overrideSorting = true;
+  front->sortingOrder = 10;
+  kit::ClickSound(kit::Button("ClaimButton", four, {0, -790}, {360, 110}, kit::kGreen, "好的"), f);
+}
+
+// A grocery row: icon, name, pack size, price, what the player has, and the buy button.
+void GroceryRow(SceneObject* content) {
+  SceneObject* row =
+      kit::Panel("Row", content, {0, 0}, {900, 150}, {1, 0.98f, 0.93f, 1})->gameObject();
+  gb::kit::Picture("Icon", row, {-370, 0}, {110, 110}, {1, 1, 1, 1})->raycastTarget = false;
+  kit::Text("Name", row, {-170, 30}, {260, 60}, "", 44);
+  kit::Text("InStock", row, {-150, -35}, {300, 50}, "", 34);
+  kit::Text("BuyingAmount", row, {70, 0}, {150, 80}, "", 46);
+  kit::Button("BuyBtn", row, {300, 0}, {220, 110}, kit::kGold, "");
+  kit::Text("Price", row, {300, 0}, {200, 100}, "", 48);
+}
+
+// An appliance row: icon, name, and either the price with its buy button or "have it".
+void ApplianceRow(SceneObject* content) {
+  SceneObject* row =
+      kit::Panel("Row", content, {0, 0}, {900, 170}, {1, 0.98f, 0.93f, 1})->gameObject();
+  gb::kit::Picture("Icon", row, {-370, 0}, {130, 130}, {1, 1, 1, 1})->raycastTarget = false;
+  kit::Text("Name", row, {-130, 0}, {300, 70}, "", 48);
+  Mark("AlreadyHave", row, {320, 0}, kit::kGreen, "√");
+  kit::Text("Price", row, {110, 0}, {170, 100}, "", 48)->gameObject()->AddComponent<Button>();
+  kit::Button("BuyBtn", row, {320, 0}, {180, 110}, kit::kGold, "购买");
+}
+
+SceneObject* ShopTab(SceneObject* tabs, const std::string& name, float headerX,
+                     const std::string& title, int order) {
+  SceneObject* holder = gb::kit::StretchedRect(name, tabs);
+  auto* own = holder->AddComponent<gb::Canvas>();
+  own->overrideSorting = true;
+  own->sortingOrder = order;
+  Image* selected =
+      kit::Panel("TitleHolderSelected", holder, {headerX, 690}, {440, 130}, kit::kOrange);
+  kit::Text("Title", selected->gameObject(), {0, 0}, {420, 110}, title, 56)->color = {1, 1, 1, 1};
+  kit::Button("NotSelected", holder, {headerX, 680}, {440, 110}, kit::kGrey, title, nullptr, "", {},
+              52);
+  return holder;
+}
+
+void ShopScreen(const kit::Frame& f, GroceriesAndRestaurantManager* hub) {
+  SceneObject* screen = gb::kit::StretchedRect("GroceriesAndAppliancesShopScreen", f.canvas);
+  screen->AddComponent<Image>()->color = {0.96f, 0.88f, 0.74f, 1};
+  SceneObject* tabs = gb::kit::StretchedRect("GroceriesOrAppliances", screen);
+
+  SceneObject* groceries = ShopTab(tabs, "GroceriesHolder", -230, "杂货", 4);
+  SceneObject* gBody =
+      kit::Panel("Groceries", groceries, {0, -110}, {1000, 1460}, kit::kCream)->gameObject();
+  SceneObject* gScroll = gb::kit::UIRect("ScrollHolder", gBody, {0, 0}, {960, 1420});
+  GroceryRow(Column("Scroll View", gScroll, {0, 0}, {960, 1420}, {900, 150}));
+
+  SceneObject* appliances = ShopTab(tabs, "AppliancesHolder", 230, "厨具", 3);
+  SceneObject* aBody =
+      kit::Panel("Appliances", appliances, {0, -110}, {1000, 1460}, {0.93f, 0.95f, 1, 1})
+          ->gameObject();
+  SceneObject* aScroll = gb::kit::UIRect("ScrollHolder", aBody, {0, 0}, {960, 1420});
+  SceneObject* aContent = gb::kit::StretchedRect("Content", aScroll);
+  auto* grid = aContent->AddComponent<GridLayoutGroup>();
+  grid->cellSize = {900, 170};
+  grid->spacing = {0, 20};
+  grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+  grid->constraintCount = 1;
+  grid->childAlignment = TextAnchor::UpperCenter;
+  grid->padding.top = 10;
+  ApplianceRow(aContent);
+
+  for (auto [holder, method] :
+       {std::pair{groceries, "OpenGroceriesShop"}, std::pair{appliances, "OpenAppliancesShop"}}) {
+    Button* b = holder->FindChild("NotSelected")->GetComponent<Button>();
+    b->onClick.AddPersistentListener(hub, method);
+    kit::ClickSound(b, f);
+  }
+  groceries->FindChild("NotSelected")->SetActive(false);
+  appliances->FindChild("TitleHolderSelected")->SetActive(false);
+  screen->SetActive(false);
+}
+
+// "PopUps/PopUpDailyReward": the days, each with its mark as first child, Take and Double.
+void DailyRewardPopUp(const kit::Frame& f) {
+  SceneObject* popUps = f.canvas->FindChild("PopUps");
+  SceneObject* popUp = gb::kit::StretchedRect("PopUpDailyReward", popUps);
+  popUp->AddComponent<Image>()->color = {0, 0, 0, 0.6f};
+  SceneObject* holder = kit::Panel("Holder", popUp, {0, 0}, {940, 1000}, kit::kCream)->gameObject();
+  kit::Text("Title", holder, {0, 410}, {800, 100}, "每日奖励", 64)->color = kit::kOrange;
+  SceneObject* days = gb::kit::UIRect("Rewards", holder, {0, 100}, {880, 420});
+  for (int i = 0; i < 7; ++i) {
+    Vector2 at{-330.0f + 220 * (i % 4), i < 4 ? 100.0f : -110.0f};
+    SceneObject* day =
+        kit::Panel("Day" + std::to_string(i + 1), days, at, {190, 190}, {1, 0.93f, 0.75f, 1})
+            ->gameObject();
+    Mark("Mark", day, {55, 55}, kit::kGreen, "√");
+    day->GetChild(0)->SetActive(false);
+    kit::Text("Label", day, {0, -20}, {180, 80}, "第" + std::to_string(i + 1) + "天", 40);
+  }
+  Button* take = kit::Button("TakeReward", holder, {-220, -330}, {360, 130}, kit::kGreen, "领取");
+  Button* twice = kit::Button("DoubleReward", holder, {220, -330}, {360, 130}, kit::kBlue, "双倍");
+  kit::ClickSound(take, f);
+  kit::ClickSound(twice, f);
+  take->onClick.AddPersistentListener(f.menus, "DisableObject", MethodArg{Ref<SceneObject>(popUp)});
+  take->onClick.AddPersistentListener(
+      f.menus, "EnableObject",
+      MethodArg{Ref<SceneObject>(f.canvas->FindChild("TopUI/BackButton"))});
+  popUp->SetActive(false);
+}
+
 void DishScreen(const kit::Frame& f) {
   SceneObject* screen = gb::kit::StretchedRect("DishInformationScreen", f.canvas);
   screen->AddComponent<Image>()->color = {0.96f, 0.88f, 0.74f, 1};
@@ -200,20 +347,31 @@ void BuildGroceriesAndRestaurant() {
   Button* restaurant = kit::Button("RestaurantButton", buildings, {0, 100}, {640, 460}, kit::kRed,
                                    "餐厅", nullptr, "", {}, 110);
   kit::ClickSound(restaurant, f);
-  SceneObject* tutorial = gb::kit::StretchedRect("Tutorial", buildings);
-  tutorial->AddComponent<Animator>()->controller = TutorialController();
-  tutorial->SetActive(false);
-
-  MenuPicker(f.canvas);
-  MenuScreen(f.canvas);
-  DishScreen(f);
-  kit::TopUI(f, true);
+  Button* shop = kit::Button("ShopButton", buildings, {-230, -330}, {420, 220}, kit::kGreen, "商店",
+                             nullptr, "", {}, 72);
+  kit::ClickSound(shop, f);
+  Button* daily = kit::Button("DailyRewardButton", buildings, {230, -330}, {420, 220}, kit::kGold,
+                              "每日奖励", nullptr, "", {}, 64);
+  kit::ClickSound(daily, f);
+  Tutorial(buildings, f);
 
   SceneObject* manager = SceneObject::Create("GroceriesAndRestaurantManager");
   auto* hub = manager->AddComponent<GroceriesAndRestaurantManager>();
   hub->data = &KitchenData();
+  auto* reward = SceneObject::Create("DailyCoinsReward")->AddComponent<DailyCoinsReward>();
+  // The shop's tabs ask it which control was just pressed.
+  SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
   restaurant->onClick.AddPersistentListener(hub, "OpenChooseMenuScreen");
+  shop->onClick.AddPersistentListener(hub, "OpenGroceriesOrAppliancesShop");
+  daily->onClick.AddPersistentListener(reward, "ShowDailyRewardPopUp");
+
+  MenuPicker(f.canvas);
+  MenuScreen(f.canvas);
+  DishScreen(f);
+  ShopScreen(f, hub);
+  kit::TopUI(f, true);
   kit::EndCanvas(f);
+  DailyRewardPopUp(f);
 }
 
 }  // namespace kitchen
