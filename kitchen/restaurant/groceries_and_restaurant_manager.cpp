@@ -441,12 +441,17 @@ void GroceriesAndRestaurantManager::ShortageToast() {
   CallShowToast("材料不足");
 }
 
+// Spends `cost`; too few coins bring the coin offer instead.
+bool GroceriesAndRestaurantManager::Pay(int cost) {
+  GameBalance* wallet = GameBalance::Instance->get();
+  if (wallet && wallet->Spend(cost)) return true;
+  if (MenuManager* menus = Menus()) menus->WatchVideoForCoins();
+  return false;
+}
+
 void GroceriesAndRestaurantManager::BuyIngredient(Dish* dish, int rowIndex, DishIngredient need) {
   Ingredient* ingredient = need.ingredient;
-  if (!GameBalance::Instance->get() || !GameBalance::Instance->get()->Spend(ingredient->cost)) {
-    if (MenuManager* menus = Menus()) menus->WatchVideoForCoins();
-    return;
-  }
+  if (!Pay(ingredient->cost)) return;
   if (SoundManager_chef* sound = SoundManager_chef::Instance()) sound->Play_BuySound();
   int stock = SaturatingAdd(ingredient->Stock(), ingredient->buyingAmount);
   ingredient->SetStock(stock);
@@ -462,10 +467,7 @@ void GroceriesAndRestaurantManager::BuyIngredient(Dish* dish, int rowIndex, Dish
 }
 
 void GroceriesAndRestaurantManager::BuyAppliance(Dish* dish, Appliance* appliance) {
-  if (!GameBalance::Instance->get() || !GameBalance::Instance->get()->Spend(appliance->cost)) {
-    if (MenuManager* menus = Menus()) menus->WatchVideoForCoins();
-    return;
-  }
+  if (!Pay(appliance->cost)) return;
   if (SoundManager_chef* sound = SoundManager_chef::Instance()) sound->Play_BuySound();
   appliance->SetLocked(false);
   SceneObject* rows = Find("DishInformationScreen/DishHolder/Content");
@@ -577,6 +579,16 @@ void GroceriesAndRestaurantManager::SetTabOrders(int groceries, int appliances) 
     if (auto* c = tab->GetComponent<gb::Canvas>()) c->sortingOrder = appliances;
 }
 
+void GroceriesAndRestaurantManager::ShowShopBack() {
+  Button* back = BackButton();
+  if (!back) return;
+  back->gameObject()->SetActive(true);
+  Ref<GroceriesAndRestaurantManager> self(this);
+  ReplaceHandlers(back, [self] {
+    if (self) self->ShopBackStep();
+  });
+}
+
 // Both tabs' back step: the shop closes, and the next back leads home.
 void GroceriesAndRestaurantManager::ShopBackStep() {
   SetActive(kShop, false);
@@ -620,20 +632,12 @@ void GroceriesAndRestaurantManager::OpenGroceriesShop() {
   ShowAfter(0.05f, appliances + "/TitleHolderSelected", false);
   ShowAfter(0.05f, appliances + "/NotSelected", true);
   ShowAfter(0.05f, groceries + "/NotSelected", false);
-  if (Button* back = BackButton()) {
-    back->gameObject()->SetActive(true);
-    ReplaceHandlers(back, [self] {
-      if (self) self->ShopBackStep();
-    });
-  }
+  ShowShopBack();
 }
 
 void GroceriesAndRestaurantManager::BuyGroceryPack(Ref<SceneObject> row, Ingredient* ingredient) {
   PlaySound(&SoundManager_chef::Play_ButtonClick);
-  if (!GameBalance::Instance->get() || !GameBalance::Instance->get()->Spend(ingredient->cost)) {
-    if (MenuManager* menus = Menus()) menus->WatchVideoForCoins();
-    return;
-  }
+  if (!Pay(ingredient->cost)) return;
   PlaySound(&SoundManager_chef::Play_BuySound);
   int stock = SaturatingAdd(ingredient->Stock(), ingredient->buyingAmount);
   ingredient->SetStock(stock);
@@ -671,20 +675,12 @@ void GroceriesAndRestaurantManager::OpenAppliancesShop() {
   SetActive(appliances + "/NotSelected", false);
   SetActive(groceries + "/TitleHolderSelected", false);
   SetActive(appliances + "/TitleHolderSelected", true);
-  if (Button* back = BackButton()) {
-    back->gameObject()->SetActive(true);
-    ReplaceHandlers(back, [self] {
-      if (self) self->ShopBackStep();
-    });
-  }
+  ShowShopBack();
 }
 
 void GroceriesAndRestaurantManager::BuyShopAppliance(Ref<SceneObject> row, Appliance* appliance) {
   PlaySound(&SoundManager_chef::Play_ButtonClick);
-  if (!GameBalance::Instance->get() || !GameBalance::Instance->get()->Spend(appliance->cost)) {
-    if (MenuManager* menus = Menus()) menus->WatchVideoForCoins();
-    return;
-  }
+  if (!Pay(appliance->cost)) return;
   PlaySound(&SoundManager_chef::Play_BuySound);
   appliance->SetLocked(false);
   if (row) {

@@ -83,6 +83,8 @@ class GroceriesAndRestaurantManager : public gb::Component {
   void GuardAgainstDoubleTap();
   void SetTabOrders(int groceries, int appliances);
   void ShopBackStep();
+  void ShowShopBack();
+  bool Pay(int cost);
   void BuyGroceryPack(gb::Ref<gb::SceneObject> row, Ingredient* ingredient);
   void BuyShopAppliance(gb::Ref<gb::SceneObject> row, Appliance* appliance);
   void PlayTutorial(const std::string& state);
