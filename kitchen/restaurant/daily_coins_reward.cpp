@@ -35,6 +35,7 @@ void WriteClaimed() {
 
 GB_DEFINE_CLASS(DailyCoinsReward) {
   m.Method("ShowDailyRewardPopUp", &DailyCoinsReward::ShowDailyRewardPopUp);
+  GB_FIELD(rewardsForEachDay);
   GB_FIELD(currentDay);
   GB_FIELD(reward);
 }

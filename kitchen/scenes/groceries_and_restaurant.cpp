@@ -187,7 +187,7 @@ void Tutorial(SceneObject* buildings, const kit::Frame& f) {
     Image* dimmer = o->AddComponent<Image>();
     dimmer->color = {0, 0, 0, dim ? 0.55f : 0};
     dimmer->raycastTarget = dim;
-    kit::Panel("Bubble", o, at, {820, 300}, kit::kCream)->raycastTarget = false;
+    kit::Panel("Bubble", o, at, {820, 300}, {1, 0.93f, 0.62f, 1})->raycastTarget = false;
     kit::Text("Text", o, at + Vector2(0, 50), {780, 160}, text, 48);
     o->SetActive(false);
     return o;
