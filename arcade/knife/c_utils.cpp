@@ -33,7 +33,7 @@ std::string CUtils::DoubleToString(double value) {
   if (std::isinf(value)) return value > 0 ? "∞" : "-∞";
   if (value == 0) return std::signbit(value) ? "-0" : "0";
   // The shortest digits that read back to the same double, written as the round-trip format
-  // does: plain between 1E-05 and 1E+15, else one digit, a point, the rest and "E+XX".
+  // does: plain from 1E-04 to below 1E+15, else one digit, a point, the rest and "E+XX".
   char buf[64];
   auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
   std::string sci(buf, end);
@@ -48,7 +48,7 @@ std::string CUtils::DoubleToString(double value) {
   std::string digits;
   for (char c : mantissa)
     if (c != '.') digits += c;
-  if (exponent < -5 || exponent >= 15) {
+  if (exponent < -4 || exponent >= 15) {
     std::string out = sign + digits.substr(0, 1);
     if (digits.size() > 1) out += "." + digits.substr(1);
     char exp[8];

@@ -65,6 +65,7 @@ void Toast(SceneObject* canvas) {
       gb::kit::Picture("Background", holder, {0, 0}, {200, 120}, Color(0, 0, 0, 0.75f));
   Text* message = gb::kit::Label("Message", holder, {0, 0}, {900, 120}, "", 44);
   message->alignment = TextAnchor::MiddleCenter;
+  message->color = Color::white();
   toast->backgroundTransform = background->gameObject()->GetComponent<RectTransform>();
   toast->messageTransform = message->gameObject()->GetComponent<RectTransform>();
 }
@@ -74,28 +75,40 @@ void BuildHome2() {
   BuildKnifeParts(KnifeScene::Home);
   SceneObject* homeObject = SceneObject::Create("MainMenu2");
   auto* home = homeObject->AddComponent<MainMenu2>();
-  gb::kit::MakeButton("OnPlayClick", canvas, {0, 0}, {500, 200}, Color(0.3f, 0.8f, 0.4f, 1),
-                      homeObject, "OnPlayClick");
-  home->giftButton = gb::kit::MakeButton("giftButton", canvas, {-300, -300}, {300, 200},
-                                         Color(0.95f, 0.6f, 0.2f, 1), homeObject, "OnGiftClick");
+  // Placeholder captions, so that a person can tell the buttons apart.
+  auto caption = [](Button* button, const char* text) {
+    gb::kit::Label("Caption", button->gameObject(), {0, 0}, {280, 100}, text, 56)->color =
+        Color::white();
+    return button;
+  };
+  caption(gb::kit::MakeButton("OnPlayClick", canvas, {0, 0}, {500, 200}, Color(0.3f, 0.8f, 0.4f, 1),
+                              homeObject, "OnPlayClick"),
+          "开始");
+  home->giftButton =
+      caption(gb::kit::MakeButton("giftButton", canvas, {-300, -300}, {300, 200},
+                                  Color(0.95f, 0.6f, 0.2f, 1), homeObject, "OnGiftClick"),
+              "礼物");
   home->giftLable =
-      gb::kit::Label("giftLable", home->giftButton->gameObject(), {0, -140}, {400, 70}, "", 40);
+      gb::kit::Label("giftLable", home->giftButton->gameObject(), {0, -140}, {400, 70}, "", 44);
   home->giftLable->alignment = TextAnchor::MiddleCenter;
+  home->giftLable->color = Color::white();
   home->giftLableCanvasGroup = home->giftLable->gameObject()->AddComponent<CanvasGroup>();
   home->starBtn = gb::kit::MakeButton("starBtn", canvas, {300, -300}, {200, 200},
                                       Color(1, 0.8f, 0.1f, 1), nullptr, "")
                       ->gameObject();
-  home->selectedKnifeImage = gb::kit::Picture("selectedKnifeImage", canvas, {0, 350}, {120, 400},
-                                              Color(0.8f, 0.8f, 0.85f, 1));
+  home->selectedKnifeImage =
+      gb::kit::Picture("selectedKnifeImage", canvas, {0, 350}, {110, 440}, Color::white());
   home->giftBlackScreen =
       gb::kit::Picture("giftBlackScreen", canvas, {0, 0}, {1080, 1920}, Color(0, 0, 0, 0.6f))
           ->gameObject();
   home->giftBlackScreen->SetActive(false);
   home->giftSfx = AudioClip::Create("giftSfx", 1);
-  gb::kit::MakeButton("OpenShopUI", canvas, {-250, -560}, {300, 160}, Color(0.6f, 0.4f, 0.9f, 1),
-                      homeObject, "OpenShopUI");
-  gb::kit::MakeButton("OpenSettingUI", canvas, {250, -560}, {300, 160}, Color(0.5f, 0.55f, 0.6f, 1),
-                      homeObject, "OpenSettingUI");
+  caption(gb::kit::MakeButton("OpenShopUI", canvas, {-250, -560}, {300, 160},
+                              Color(0.6f, 0.4f, 0.9f, 1), homeObject, "OpenShopUI"),
+          "商店");
+  caption(gb::kit::MakeButton("OpenSettingUI", canvas, {250, -560}, {300, 160},
+                              Color(0.5f, 0.55f, 0.6f, 1), homeObject, "OpenSettingUI"),
+          "设置");
   gb::kit::MakeButton("Back", canvas, {-420, 820}, {140, 140}, Color(0.4f, 0.4f, 0.8f, 1),
                       homeObject, "Back");
 }

@@ -146,8 +146,10 @@ void BuildShop(SceneObject* holder) {
                                                   {110, 440}, Color(0.12f, 0.12f, 0.14f, 1));
   shop->selectedKnifeImageName =
       gb::kit::Label("selectedKnifeImageName", bg, {0, 290}, {600, 80}, "", 52);
+  shop->selectedKnifeImageName->color = Color::white();
   shop->unlockKnifeCounterLbl =
       gb::kit::Label("unlockKnifeCounterLbl", bg, {0, 210}, {300, 64}, "", 44);
+  shop->unlockKnifeCounterLbl->color = Color(0.85f, 0.85f, 0.9f, 1);
   SceneObject* page = gb::kit::UIRect("shopPageContent", bg, {0, -170}, {1000, 600});
   auto* grid = page->AddComponent<GridLayoutGroup>();
   grid->cellSize = {230, 290};
@@ -163,6 +165,8 @@ void BuildShop(SceneObject* holder) {
   shop->AdsBtn = gb::kit::MakeButton("AdsBtn", bg, {0, -790}, {420, 110}, Color(0.3f, 0.55f, 1, 1),
                                      nullptr, "")
                      ->gameObject();
+  gb::kit::Label("Caption", shop->AdsBtn.get(), {0, 0}, {400, 100}, "+100", 52)->color =
+      Color::white();
   Button* close = gb::kit::MakeButton("CloseShop", bg, {-440, 860}, {120, 120},
                                       Color(0.85f, 0.3f, 0.3f, 1), nullptr, "");
   Ref<SceneObject> panel = bg;
@@ -248,14 +252,16 @@ void RegisterKnifeTemplates(SceneRegistry& scenes) {
 void BuildKnifeParts(KnifeScene scene) {
   // The kept counter, with the shop and the fader under it, above the scene's own UI.
   SceneObject* holder = Canvas("GeneralFunction", 10);
+  BuildShop(holder);
+  // After the shop, so that the balance shows over it too.
   SceneObject* corner = gb::kit::UIRect("TopRightCorner", holder, {360, 860}, {300, 100});
   gb::kit::Picture("Apple", corner, {-110, 0}, {70, 70}, Color(0.9f, 0.2f, 0.2f, 1),
                    PlaceholderArt::CircleSprite(64, 64, Color::white()))
       ->raycastTarget = false;
   Text* count = gb::kit::Label("Text", corner, {40, 0}, {200, 90}, "0", 56);
   count->alignment = TextAnchor::MiddleLeft;
+  count->color = Color::white();
   corner->SetActive(false);
-  BuildShop(holder);
   BuildFader(holder);
   holder->AddComponent<GeneralFunction>();
 
