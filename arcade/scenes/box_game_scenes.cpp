@@ -8,6 +8,7 @@
 #include "arcade/knife/main_menu2.h"
 #include "arcade/snake/player_movment.h"
 #include "engine/kit/scene_kit.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -96,8 +97,10 @@ void BuildHome2() {
   home->starBtn = gb::kit::MakeButton("starBtn", canvas, {300, -300}, {200, 200},
                                       Color(1, 0.8f, 0.1f, 1), nullptr, "")
                       ->gameObject();
+  // Skin 0's picture until the shop shows the chosen one.
   home->selectedKnifeImage =
-      gb::kit::Picture("selectedKnifeImage", canvas, {0, 350}, {110, 440}, Color::white());
+      gb::kit::Picture("selectedKnifeImage", canvas, {0, 350}, {110, 440}, Color::white(),
+                       Resources::Load("KnifeSkin0")->GetComponent<SpriteRenderer>()->sprite);
   home->giftBlackScreen =
       gb::kit::Picture("giftBlackScreen", canvas, {0, 0}, {1080, 1920}, Color(0, 0, 0, 0.6f))
           ->gameObject();
