@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "arcade/frame/toast_hop.h"
 #include "arcade/knife/game2_manager.h"
 #include "arcade/testing/box_scenes.h"
@@ -59,6 +61,23 @@ TEST_F(KnifeHomeScene, AClaimPaysFortyToSixtyNineApplesAndStartsTheTwoHourClock)
   app.Run(1.0f);
   EXPECT_EQ(home()->giftLable->text, "可领取!");
   EXPECT_TRUE(home()->giftButton->interactable);
+}
+
+TEST_F(KnifeHomeScene, WhileTheGiftIsThereItsLabelFadesOutAndInEverySecond) {
+  // One sample a frame for two seconds: the label goes out (0) and back in (1) once a second.
+  CanvasGroup* group = home()->giftLableCanvasGroup.get();
+  int outs = 0;
+  bool wasOut = false;
+  float highest = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    app.Frames(1);
+    const bool out = group->alpha < 0.01f;
+    if (out && !wasOut) ++outs;
+    wasOut = out;
+    if (frame > 60 - 15 && frame < 60) highest = std::max(highest, group->alpha);
+  }
+  EXPECT_EQ(outs, 2);
+  EXPECT_FLOAT_EQ(highest, 1);
 }
 
 TEST_F(KnifeHomeScene, AnUnreadableGiftTimeReadsAsAbsent) {
