@@ -6,8 +6,8 @@
 namespace gb::app {
 
 std::optional<std::string> UiTextHook::Read(const Component& component) {
-  if (const auto* text = dynamic_cast<const Text*>(&component)) return text->text;
-  if (const auto* mesh = dynamic_cast<const TextMesh*>(&component)) return mesh->text;
+  if (const auto* text = ComponentCast<const Text>(&component)) return text->text;
+  if (const auto* mesh = ComponentCast<const TextMesh>(&component)) return mesh->text;
   return std::nullopt;
 }
 

@@ -5,18 +5,18 @@
 
 namespace gb {
 
+ClassInfo::ClassInfo(std::string name, const ClassInfo* base)
+    : name_(std::move(name)), base_(base), depth_(base ? base->depth_ + 1 : 0) {
+  if (base) ancestry_ = base->ancestry_;
+  ancestry_.push_back(this);
+}
+
 const MethodInfo* ClassInfo::FindMethod(std::string_view name) const {
   for (const ClassInfo* c = this; c; c = c->base_) {
-    auto it = c->index_.find(std::string(name));
+    auto it = c->index_.find(name);
     if (it != c->index_.end()) return &c->methods_[it->second];
   }
   return nullptr;
-}
-
-bool ClassInfo::IsA(const ClassInfo& other) const {
-  for (const ClassInfo* c = this; c; c = c->base_)
-    if (c == &other) return true;
-  return false;
 }
 
 bool ClassInfo::IsA(std::string_view className) const {

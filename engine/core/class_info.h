@@ -39,7 +39,7 @@ struct MethodInfo {
 
 class ClassInfo {
  public:
-  ClassInfo(std::string name, const ClassInfo* base) : name_(std::move(name)), base_(base) {}
+  ClassInfo(std::string name, const ClassInfo* base);
   ClassInfo(const ClassInfo&) = delete;
   ClassInfo& operator=(const ClassInfo&) = delete;
 
@@ -47,7 +47,10 @@ class ClassInfo {
   const ClassInfo* base() const { return base_; }
   // Own methods first, then the base classes'.
   const MethodInfo* FindMethod(std::string_view name) const;
-  bool IsA(const ClassInfo& other) const;
+  // One look-up into the ancestry, so that type tests cost no walk and no string compare.
+  bool IsA(const ClassInfo& other) const {
+    return other.depth_ < ancestry_.size() && ancestry_[other.depth_] == &other;
+  }
   // This class or one of its bases has that name.
   bool IsA(std::string_view className) const;
   void AddMethod(MethodInfo m);
@@ -61,10 +64,16 @@ class ClassInfo {
   bool staticsOnly = false;
 
  private:
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
   std::string name_;
   const ClassInfo* base_;
+  std::size_t depth_;                       // 0 for Component
+  std::vector<const ClassInfo*> ancestry_;  // from Component down to this class
   std::vector<MethodInfo> methods_;
-  std::unordered_map<std::string, std::size_t> index_;
+  std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> index_;
   std::vector<FieldInfo> fields_;
 };
 
@@ -225,6 +234,7 @@ class ClassBuilder {
 #define GB_CLASS(Type, Base)                                                        \
  public:                                                                            \
   using Super = Base;                                                               \
+  using GbClassType = Type;                                                         \
   static const ::gb::ClassInfo& StaticClass();                                      \
   const ::gb::ClassInfo& GetClass() const override { return StaticClass(); }       \
   std::unique_ptr<::gb::Component> CloneComponent() const override {               \
@@ -243,6 +253,8 @@ class ClassBuilder {
 //   }
 #define GB_DEFINE_CLASS(Type)                                                            \
   static void gb_methods_##Type(::gb::ClassBuilder<Type>& m);                            \
+  static_assert(std::is_base_of_v<Type::Super, Type>,                                    \
+                "GB_CLASS names a base that " #Type " lacks");                           \
   const ::gb::ClassInfo& Type::StaticClass() {                                           \
     static ::gb::ClassInfo* info = [] {                                                  \
       auto* i = new ::gb::ClassInfo(#Type, &Super::StaticClass());                       \

@@ -26,6 +26,7 @@ class Component : public Object {
   Component(const Component& other);
   ~Component() override;
 
+  using GbClassType = Component;
   static const ClassInfo& StaticClass();
   virtual const ClassInfo& GetClass() const { return StaticClass(); }
   virtual std::unique_ptr<Component> CloneComponent() const { return nullptr; }
@@ -131,5 +132,30 @@ class Component : public Object {
   std::size_t liveIndex_ = 0;
   std::vector<uint64_t> sequences_;  // running sequence ids
 };
+
+namespace detail {
+// T names its own class info (GB_CLASS in T itself, not only in a base).
+template <class T, class = void>
+inline constexpr bool kOwnClassInfo = false;
+template <class T>
+inline constexpr bool kOwnClassInfo<T, std::void_t<typename T::GbClassType>> =
+    std::is_same_v<typename T::GbClassType, std::remove_cv_t<T>>;
+}  // namespace detail
+
+template <class T, class C>
+T* ComponentCast(C* component) {
+  static_assert(std::is_base_of_v<Component, std::remove_cv_t<C>>);
+  if (!component) return nullptr;
+  if constexpr (std::is_base_of_v<std::remove_cv_t<T>, Component>) {
+    return component;
+  } else if constexpr (detail::kOwnClassInfo<T>) {
+    // A class without a GB_CLASS of its own answers with its nearest declared base, which is T
+    // or below T exactly when the class derives from T.
+    bool isT = component->GetClass().IsA(std::remove_cv_t<T>::StaticClass());
+    return isT ? static_cast<T*>(component) : nullptr;
+  } else {
+    return dynamic_cast<T*>(component);
+  }
+}
 
 }  // namespace gb

@@ -33,7 +33,7 @@ T* Instantiate(T* original, SceneObject* parent = nullptr, bool worldPositionSta
     if (src->GetComponentAt(i) == original) index = i;
   SceneObject* copy = Instantiate(src, parent, worldPositionStays);
   if (!copy) return nullptr;
-  return dynamic_cast<T*>(copy->GetComponentAt(index));
+  return ComponentCast<T>(copy->GetComponentAt(index));
 }
 
 // Every object of the active scene, then the kept ones, in hierarchy order, until `visit`

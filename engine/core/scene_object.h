@@ -18,6 +18,11 @@ class Engine;
 
 enum class SendMessageOptions { RequireReceiver, DontRequireReceiver };
 
+// The component as a T, or null (component.h): a class-info test for classes declared with
+// GB_CLASS, a dynamic_cast for anything else (e.g. an event-handler interface).
+template <class T, class C>
+T* ComponentCast(C* component);
+
 // A named node of a scene: active flag, tag, layer, transform, children and components.
 class SceneObject final : public Object {
  public:
@@ -64,14 +69,14 @@ class SceneObject final : public Object {
   template <class T>
   T* GetComponent() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && IsLive(c.get())) return t;
+      if (auto* t = ComponentCast<T>(c.get()); t && IsLive(c.get())) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && IsLive(c.get())) out.push_back(t);
+      if (auto* t = ComponentCast<T>(c.get()); t && IsLive(c.get())) out.push_back(t);
     return out;
   }
   template <class T>

@@ -69,10 +69,10 @@ bool Graphic::Raycast(Vector2 screenPoint, Camera* eventCamera) const {
     for (int i = 0; i < o->componentCount(); ++i) {
       Component* c = o->GetComponentAt(i);
       if (!c || !c->alive()) continue;
-      if (auto* canvas = dynamic_cast<Canvas*>(c); canvas && canvas->overrideSorting) goOn = false;
+      if (auto* canvas = ComponentCast<Canvas>(c); canvas && canvas->overrideSorting) goOn = false;
       auto* filter = dynamic_cast<ICanvasRaycastFilter*>(c);
       if (!filter) continue;
-      if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
+      if (auto* group = ComponentCast<CanvasGroup>(c)) {
         if (!group->enabled()) continue;
         if (ignoreParentGroups) continue;
         if (group->ignoreParentGroups) ignoreParentGroups = true;

@@ -27,6 +27,11 @@ Engine* Engine::current() {
   return current_;
 }
 
+std::size_t Engine::NextModuleSlot() {
+  static std::size_t next = 0;
+  return next++;
+}
+
 Engine::Engine(EngineConfig config)
     : config_(std::move(config)),
       registry_(config_.scenes ? config_.scenes : &NoScenes()),
@@ -43,6 +48,7 @@ Engine::Engine(EngineConfig config)
   sequences_.SetErrorSink(&SequenceError, this);
   modules_ = MakeEngineModules();
   if (config_.adjustModules) config_.adjustModules(modules_);
+  moduleCache_.clear();  // the list is final only now
 }
 
 Engine::~Engine() {
@@ -58,6 +64,7 @@ Engine::~Engine() {
   EmptyGraveyard();
   objects_.clear();
   modules_.clear();
+  moduleCache_.clear();
   if (current_ == this) current_ = nullptr;
 }
 

@@ -99,11 +99,21 @@ class Engine {
   int targetFrameRate = -1;
   void Log(LogLevel level, std::string text);
 
+  // The engine's module of type M (or null); looked up once per type.
   template <class M>
   M* GetModule() const {
-    for (auto& m : modules_)
-      if (auto* p = dynamic_cast<M*>(m.get())) return p;
-    return nullptr;
+    static const std::size_t slot = NextModuleSlot();
+    if (slot >= moduleCache_.size()) moduleCache_.resize(slot + 1);
+    ModuleCacheEntry& entry = moduleCache_[slot];
+    if (!entry.known) {
+      entry.known = true;
+      for (auto& m : modules_)
+        if (auto* p = dynamic_cast<M*>(m.get())) {
+          entry.module = p;
+          break;
+        }
+    }
+    return static_cast<M*>(entry.module);
   }
   const std::vector<std::unique_ptr<EngineModule>>& modules() const { return modules_; }
 
@@ -187,6 +197,12 @@ class Engine {
   friend class Component;
 
   static Engine* current_;
+  static std::size_t NextModuleSlot();
+  struct ModuleCacheEntry {
+    bool known = false;
+    void* module = nullptr;
+  };
+  mutable std::vector<ModuleCacheEntry> moduleCache_;
 
   struct PendingLoad {
     bool active = false;
