@@ -6,6 +6,7 @@
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -37,6 +38,15 @@ struct MethodInfo {
   std::string Signature() const;
 };
 
+// The per-frame hooks a class overrides, so that the frame calls only the components that have
+// them.
+enum FrameHooks : uint8_t {
+  kHookFixedUpdate = 1,
+  kHookUpdate = 2,
+  kHookLateUpdate = 4,
+  kAllFrameHooks = 7,
+};
+
 class ClassInfo {
  public:
   ClassInfo(std::string name, const ClassInfo* base);
@@ -63,7 +73,18 @@ class ClassInfo {
   // A table of class-wide values only (GB_DEFINE_STATICS): no components of it exist.
   bool staticsOnly = false;
 
+  // The C++ type that declared this class (GB_DEFINE_CLASS) and the frame hooks it overrides.
+  // A component of a type derived without a class of its own answers with this info but is of
+  // another type: the engine then takes it to have every hook.
+  void SetDeclaredType(const std::type_info& type, uint8_t frameHooks) {
+    declaredType_ = &type;
+    frameHooks_ = frameHooks;
+  }
+  const std::type_info* declaredType() const { return declaredType_; }
+  uint8_t frameHooks() const { return frameHooks_; }
+
  private:
+  friend class ComponentIndex;
   struct NameHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
@@ -75,6 +96,13 @@ class ClassInfo {
   std::vector<MethodInfo> methods_;
   std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> index_;
   std::vector<FieldInfo> fields_;
+  const std::type_info* declaredType_ = nullptr;
+  uint8_t frameHooks_ = kAllFrameHooks;
+  // The engine's component index (engine/core/internal/component_index.h): this class's slot,
+  // and the slots of the indexed classes among its ancestry as of an index version.
+  mutable int indexSlot_ = -1;
+  mutable unsigned indexVersion_ = 0;
+  mutable std::vector<int> indexedAncestors_;
 };
 
 // The component classes by name (for tools such as the scenario runner). A class joins when the
@@ -258,6 +286,7 @@ class ClassBuilder {
   const ::gb::ClassInfo& Type::StaticClass() {                                           \
     static ::gb::ClassInfo* info = [] {                                                  \
       auto* i = new ::gb::ClassInfo(#Type, &Super::StaticClass());                       \
+      i->SetDeclaredType(typeid(Type), ::gb::detail::FrameHooksOf<Type>());              \
       ::gb::ClassBuilder<Type> b(*i);                                                    \
       gb_methods_##Type(b);                                                              \
       ::gb::ClassRegistry::Register(*i);                                                 \

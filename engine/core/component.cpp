@@ -9,7 +9,11 @@ Component::Component(const Component& other) : Object(other), enabled_(other.ena
 Component::~Component() = default;
 
 const ClassInfo& Component::StaticClass() {
-  static ClassInfo info("Component", nullptr);
+  static ClassInfo& info = []() -> ClassInfo& {
+    static ClassInfo i("Component", nullptr);
+    i.SetDeclaredType(typeid(Component), 0);
+    return i;
+  }();
   return info;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -122,6 +123,7 @@ class Component : public Object {
   friend class Engine;
   friend class SceneObject;
   friend class SequenceScheduler;
+  friend class ComponentIndex;
   SceneObject* object_ = nullptr;
   bool enabled_ = true;
   bool awakened_ = false;
@@ -129,11 +131,40 @@ class Component : public Object {
   bool pendingStart_ = false;
   bool enabledNotified_ = false;  // OnEnable ran and OnDisable has not
   bool destroyed_ = false;
+  bool indexed_ = false;        // in the component index's lists of every component
+  bool indexedActive_ = false;  // ... and of those on active objects
   std::size_t liveIndex_ = 0;
+  static constexpr uint32_t kNoSlot = UINT32_MAX;
+  uint32_t hookSlot_[3] = {kNoSlot, kNoSlot, kNoSlot};  // in the engine's lists by frame hook
   std::vector<uint64_t> sequences_;  // running sequence ids
 };
 
 namespace detail {
+// Whether T keeps the base class's empty hook. A name that T overloads or hides cannot be told
+// apart: such a hook counts as overridden.
+template <class T, class = void>
+inline constexpr bool kKeepsFixedUpdate = false;
+template <class T>
+inline constexpr bool kKeepsFixedUpdate<
+    T, std::enable_if_t<std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>>> = true;
+template <class T, class = void>
+inline constexpr bool kKeepsUpdate = false;
+template <class T>
+inline constexpr bool
+    kKeepsUpdate<T, std::enable_if_t<std::is_same_v<decltype(&T::Update), void (Component::*)()>>> =
+        true;
+template <class T, class = void>
+inline constexpr bool kKeepsLateUpdate = false;
+template <class T>
+inline constexpr bool kKeepsLateUpdate<
+    T, std::enable_if_t<std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>>> = true;
+
+template <class T>
+constexpr uint8_t FrameHooksOf() {
+  return (kKeepsFixedUpdate<T> ? 0 : kHookFixedUpdate) | (kKeepsUpdate<T> ? 0 : kHookUpdate) |
+         (kKeepsLateUpdate<T> ? 0 : kHookLateUpdate);
+}
+
 // T names its own class info (GB_CLASS in T itself, not only in a base).
 template <class T, class = void>
 inline constexpr bool kOwnClassInfo = false;

@@ -24,6 +24,11 @@ SceneObject* Instantiate(SceneObject* original, SceneObject* parent, bool worldP
   return e ? e->Instantiate(original, parent, worldPositionStays) : nullptr;
 }
 
+std::vector<Component*> detail::ComponentsOfClass(const ClassInfo& cls, bool includeInactive) {
+  auto* e = Engine::current();
+  return e ? e->ComponentsOfClass(cls, includeInactive) : std::vector<Component*>{};
+}
+
 void ForEachObject(const std::function<bool(SceneObject&)>& visit, bool includeInactive) {
   if (auto* e = Engine::current()) e->ForEachObject(visit, includeInactive);
 }

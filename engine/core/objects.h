@@ -66,15 +66,34 @@ std::vector<T*> AllOfType(const Walk& walk, bool includeInactive) {
 }
 }  // namespace detail
 
+namespace detail {
+// From the engine's index of components by class, in hierarchy order.
+std::vector<Component*> ComponentsOfClass(const ClassInfo& cls, bool includeInactive);
+}  // namespace detail
+
+// Classes declared with GB_CLASS are found through the engine's index of components by class,
+// without a walk of the scene; other types (interfaces) by a walk.
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
-  return detail::FirstOfType<T>(
-      [](const auto& visit, bool inactive) { ForEachObject(visit, inactive); }, includeInactive);
+  if constexpr (detail::kOwnClassInfo<T>) {
+    auto all = detail::ComponentsOfClass(T::StaticClass(), includeInactive);
+    return all.empty() ? nullptr : static_cast<T*>(all.front());
+  } else {
+    return detail::FirstOfType<T>(
+        [](const auto& visit, bool inactive) { ForEachObject(visit, inactive); }, includeInactive);
+  }
 }
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
-  return detail::AllOfType<T>(
-      [](const auto& visit, bool inactive) { ForEachObject(visit, inactive); }, includeInactive);
+  if constexpr (detail::kOwnClassInfo<T>) {
+    std::vector<T*> out;
+    for (Component* c : detail::ComponentsOfClass(T::StaticClass(), includeInactive))
+      out.push_back(static_cast<T*>(c));
+    return out;
+  } else {
+    return detail::AllOfType<T>(
+        [](const auto& visit, bool inactive) { ForEachObject(visit, inactive); }, includeInactive);
+  }
 }
 
 // The first active object tagged "MainCamera"; null when there is none.

@@ -16,33 +16,19 @@ GB_DEFINE_CLASS(Camera) {
 Camera* Camera::main() {
   Engine* e = Engine::current();
   if (!e) return nullptr;
-  Camera* found = nullptr;
-  e->ForEachObject(
-      [&](SceneObject& o) {
-        if (!o.CompareTag("MainCamera")) return true;
-        for (Camera* c : o.GetComponents<Camera>()) {
-          if (c->enabled()) {
-            found = c;
-            return false;
-          }
-        }
-        return true;
-      },
-      false);
-  return found;
+  auto found = e->IndexedInOrder(StaticClass(), false, [](const Component* c) {
+    return c->enabled() && c->CompareTag("MainCamera");
+  });
+  return found.empty() ? nullptr : static_cast<Camera*>(found.front());
 }
 
 std::vector<Camera*> Camera::allCameras() {
   std::vector<Camera*> out;
   Engine* e = Engine::current();
   if (!e) return out;
-  e->ForEachObject(
-      [&](SceneObject& o) {
-        for (Camera* c : o.GetComponents<Camera>())
-          if (c->enabled()) out.push_back(c);
-        return true;
-      },
-      false);
+  for (Component* c :
+       e->IndexedInOrder(StaticClass(), false, [](const Component* c) { return c->enabled(); }))
+    out.push_back(static_cast<Camera*>(c));
   return out;
 }
 

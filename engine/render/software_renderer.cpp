@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/internal/engine.h"
+#include "engine/core/internal/hierarchy_paths.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/internal/render_module.h"
@@ -29,37 +30,6 @@ bool InMask(int mask, int layer) {
   if (layer < 0 || layer > 31) return false;
   return (static_cast<unsigned>(mask) >> layer) & 1u;
 }
-
-// Places objects in hierarchy order (the active scene's, then the kept ones) by the path of
-// sibling positions from their root: pre-order is the lexicographic order of these paths. Only
-// the parents on the way are looked at, each once.
-class HierarchyPaths {
- public:
-  explicit HierarchyPaths(const Engine& engine) : engine_(engine) {}
-
-  std::vector<int> Of(const SceneObject* o) {
-    std::vector<int> path;
-    for (; o->parent(); o = o->parent()) path.push_back(IndexAmong(o->parent()->children(), o));
-    const Scene* scene = o->scene();
-    int rank = scene == engine_.activeSceneData() ? 0 : (scene == engine_.keptScene() ? 1 : 2);
-    path.push_back(scene ? IndexAmong(scene->GetRootGameObjects(), o) : 0);
-    path.push_back(rank);
-    std::reverse(path.begin(), path.end());
-    return path;
-  }
-
- private:
-  int IndexAmong(const std::vector<SceneObject*>& list, const SceneObject* o) {
-    auto [it, fresh] = indices_.try_emplace(&list);
-    if (fresh)
-      for (std::size_t i = 0; i < list.size(); ++i) it->second[list[i]] = static_cast<int>(i);
-    auto found = it->second.find(o);
-    return found == it->second.end() ? 0 : found->second;
-  }
-
-  const Engine& engine_;
-  std::unordered_map<const void*, std::unordered_map<const SceneObject*, int>> indices_;
-};
 
 }  // namespace
 

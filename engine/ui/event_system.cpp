@@ -10,9 +10,9 @@ GB_DEFINE_CLASS(EventSystem) {}
 EventSystem* EventSystem::current() {
   Engine* e = Engine::current();
   if (!e) return nullptr;
-  for (EventSystem* es : e->FindObjectsOfType<EventSystem>())
-    if (es->enabled()) return es;
-  return nullptr;
+  auto found =
+      e->IndexedInOrder(StaticClass(), false, [](const Component* c) { return c->enabled(); });
+  return found.empty() ? nullptr : static_cast<EventSystem*>(found.front());
 }
 
 SceneObject* EventSystem::currentSelectedGameObject() const {

@@ -46,6 +46,7 @@ Engine::Engine(EngineConfig config)
   else
     clock_.SetFixed(config_.clockStart);
   sequences_.SetErrorSink(&SequenceError, this);
+  index_.StartEmpty();
   modules_ = MakeEngineModules();
   if (config_.adjustModules) config_.adjustModules(modules_);
   moduleCache_.clear();  // the list is final only now

@@ -14,6 +14,7 @@
 #include "engine/core/debug_log.h"
 #include "engine/core/event.h"
 #include "engine/core/input.h"
+#include "engine/core/internal/component_index.h"
 #include "engine/core/internal/delayed_calls.h"
 #include "engine/core/internal/engine_module.h"
 #include "engine/core/internal/sequence_scheduler.h"
@@ -144,16 +145,50 @@ class Engine {
   void ForEachObject(const std::function<bool(SceneObject&)>& visit, bool includeInactive) const;
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
-    return detail::FirstOfType<T>(
-        [this](const auto& visit, bool inactive) { ForEachObject(visit, inactive); },
-        includeInactive);
+    if constexpr (detail::kOwnClassInfo<T>)
+      return static_cast<T*>(FirstOfClass(T::StaticClass(), includeInactive));
+    else
+      return detail::FirstOfType<T>(
+          [this](const auto& visit, bool inactive) { ForEachObject(visit, inactive); },
+          includeInactive);
   }
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
-    return detail::AllOfType<T>(
-        [this](const auto& visit, bool inactive) { ForEachObject(visit, inactive); },
-        includeInactive);
+    if constexpr (detail::kOwnClassInfo<T>) {
+      std::vector<T*> out;
+      for (Component* c : ComponentsOfClass(T::StaticClass(), includeInactive))
+        out.push_back(static_cast<T*>(c));
+      return out;
+    } else {
+      return detail::AllOfType<T>(
+          [this](const auto& visit, bool inactive) { ForEachObject(visit, inactive); },
+          includeInactive);
+    }
   }
+  // The components of the class (or below it) on the objects of the loaded scenes (active ones
+  // only, unless `includeInactive`), in hierarchy order, from the component index.
+  std::vector<Component*> ComponentsOfClass(const ClassInfo& cls, bool includeInactive) const;
+  Component* FirstOfClass(const ClassInfo& cls, bool includeInactive) const;
+  // The same without the order, for callers that need only some of them or sort them otherwise.
+  // It changes as components come and go: callers that run callbacks walk a copy.
+  const std::vector<Component*>& IndexedComponents(const ClassInfo& cls,
+                                                   bool includeInactive) const {
+    return index_.Of(cls, includeInactive, live_);
+  }
+  // Sorts objects' components into the order of ForEachObject (then their order on an object).
+  void SortByHierarchy(std::vector<Component*>& components) const;
+  // The indexed components of the loaded scenes that pass `keep`, in hierarchy order.
+  template <class Keep>
+  std::vector<Component*> IndexedInOrder(const ClassInfo& cls, bool includeInactive,
+                                         Keep keep) const {
+    std::vector<Component*> out;
+    for (Component* c : IndexedComponents(cls, includeInactive))
+      if (InLoadedScene(c) && keep(c)) out.push_back(c);
+    SortByHierarchy(out);
+    return out;
+  }
+  // On an object of the active scene or of the kept ones (what ForEachObject reaches).
+  bool InLoadedScene(const Component* c) const;
   // First component on an active object whose class (or a base) has that name.
   Component* FindComponentByClass(std::string_view className) const;
   // The first active object tagged "MainCamera".
@@ -237,6 +272,11 @@ class Engine {
   void StopSequences(Component* c);
   // Out of every list of the engine; handles read empty from here on.
   void Forget(Component* c);
+  void MarkDestroyed(Component* c);
+  // The per-frame hook of every component in the list, in the order they were made.
+  template <class Hook>
+  void RunHook(int list, const char* what, Hook hook);
+  void CompactHookLists();
   void SetRoot(SceneObject* object, Scene* scene);
   void RemoveRoot(SceneObject* object);
   bool buildingScene() const { return buildDepth_ > 0; }
@@ -263,6 +303,11 @@ class Engine {
   std::vector<std::unique_ptr<SceneObject>> objects_;  // every live object
   std::vector<Component*> live_;                       // components in creation order
   bool liveHasHoles_ = false;
+  // Those that have FixedUpdate, Update, LateUpdate (kHook* order), in creation order; holes
+  // where one was forgotten are closed at the end of the frame.
+  std::vector<Component*> hooked_[3];
+  bool hookHoles_ = false;
+  mutable ComponentIndex index_;
   std::vector<Component*> pendingStart_;
   struct DelayedDestroy {
     std::shared_ptr<LifeToken> token;

@@ -3,6 +3,32 @@
 
 namespace gb {
 
+template <class Hook>
+void Engine::RunHook(int list, const char* what, Hook hook) {
+  // Components made during the loop wait for the next frame; holes are skipped.
+  std::vector<Component*>& items = hooked_[list];
+  std::size_t n = items.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = items[i];
+    if (c && c->started_ && c->enabled_ && c->object_->activeInHierarchy_)
+      Guard(c, what, [c, &hook] { hook(c); });
+  }
+}
+
+void Engine::CompactHookLists() {
+  if (!hookHoles_) return;
+  for (int k = 0; k < 3; ++k) {
+    std::size_t w = 0;
+    for (Component* c : hooked_[k]) {
+      if (!c) continue;
+      c->hookSlot_[k] = static_cast<uint32_t>(w);
+      hooked_[k][w++] = c;
+    }
+    hooked_[k].resize(w);
+  }
+  hookHoles_ = false;
+}
+
 void Engine::Frame(float dt) {
   if (!running_) return;
   current_ = this;
@@ -38,12 +64,7 @@ void Engine::Frame(float dt) {
     time_.inFixedStep = true;
     time_.deltaTime = time_.fixedDeltaTime;
     time_.fixedTime += fixed;
-    std::size_t n = live_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-      Component* c = live_[i];
-      if (c && c->started_ && c->enabled_ && c->object_->activeInHierarchy_)
-        Guard(c, "FixedUpdate", [c] { c->FixedUpdate(); });
-    }
+    RunHook(0, "FixedUpdate", [](Component* c) { c->FixedUpdate(); });
     RunModules("FixedStep", [this](EngineModule& m) { m.FixedStep(time_.fixedDeltaTime); });
     sequences_.ResumePhysicsStep(clock());
     time_.inFixedStep = false;
@@ -54,14 +75,7 @@ void Engine::Frame(float dt) {
   ProcessFocus();
   RunModules("ProcessInput", [](EngineModule& m) { m.ProcessInput(); });
   // 5. Update, sequences, delayed calls.
-  {
-    std::size_t n = live_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-      Component* c = live_[i];
-      if (c && c->started_ && c->enabled_ && c->object_->activeInHierarchy_)
-        Guard(c, "Update", [c] { c->Update(); });
-    }
-  }
+  RunHook(1, "Update", [](Component* c) { c->Update(); });
   sequences_.ResumeFrameWaits(clock());
   delayed_.RunDue(time_.time, time_.frameCount, [this](Component* c, const std::string& method) {
     if (!c->GetClass().FindMethod(method)) {
@@ -74,14 +88,7 @@ void Engine::Frame(float dt) {
   // 6. Animation, tweens, audio.
   RunModules("Animate", [scaled, dt](EngineModule& m) { m.Animate(scaled, dt); });
   // 7. LateUpdate, end of frame, deferred destroys.
-  {
-    std::size_t n = live_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-      Component* c = live_[i];
-      if (c && c->started_ && c->enabled_ && c->object_->activeInHierarchy_)
-        Guard(c, "LateUpdate", [c] { c->LateUpdate(); });
-    }
-  }
+  RunHook(2, "LateUpdate", [](Component* c) { c->LateUpdate(); });
   sequences_.ResumeEndOfFrame(clock());
   RunModules("EndFrame", [](EngineModule& m) { m.EndFrame(); });
   FlushDestroys();
@@ -96,6 +103,7 @@ void Engine::Frame(float dt) {
     live_.resize(w);
     liveHasHoles_ = false;
   }
+  CompactHookLists();
 }
 
 void Engine::RunModules(const char* step, const std::function<void(EngineModule&)>& call) {

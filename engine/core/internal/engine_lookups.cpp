@@ -1,9 +1,68 @@
 // The engine: finding objects and components, screen points, named method calls.
 #include "engine/core/internal/engine.h"
 
+#include <algorithm>
+
+#include "engine/core/internal/hierarchy_paths.h"
 #include "engine/core/object_path.h"
 
 namespace gb {
+
+std::vector<int> HierarchyPaths::Of(const SceneObject* o) {
+  std::vector<int> path;
+  for (; o->parent(); o = o->parent()) path.push_back(IndexAmong(o->parent()->children(), o));
+  const Scene* scene = o->scene();
+  int rank = scene == engine_.activeSceneData() ? 0 : (scene == engine_.keptScene() ? 1 : 2);
+  path.push_back(scene ? IndexAmong(scene->GetRootGameObjects(), o) : 0);
+  path.push_back(rank);
+  std::reverse(path.begin(), path.end());
+  return path;
+}
+
+int HierarchyPaths::IndexAmong(const std::vector<SceneObject*>& list, const SceneObject* o) {
+  auto [it, fresh] = indices_.try_emplace(&list);
+  if (fresh)
+    for (std::size_t i = 0; i < list.size(); ++i) it->second[list[i]] = static_cast<int>(i);
+  auto found = it->second.find(o);
+  return found == it->second.end() ? 0 : found->second;
+}
+
+void Engine::SortByHierarchy(std::vector<Component*>& components) const {
+  if (components.size() < 2) return;
+  HierarchyPaths paths(*this);
+  struct Keyed {
+    std::vector<int> path;
+    Component* c;
+  };
+  std::vector<Keyed> keyed;
+  keyed.reserve(components.size());
+  for (Component* c : components) {
+    std::vector<int> path = paths.Of(c->gameObject());
+    const SceneObject* o = c->gameObject();
+    for (int i = 0; i < o->componentCount(); ++i)
+      if (o->GetComponentAt(i) == c) path.push_back(i);
+    keyed.push_back({std::move(path), c});
+  }
+  std::sort(keyed.begin(), keyed.end(),
+            [](const Keyed& a, const Keyed& b) { return a.path < b.path; });
+  for (std::size_t i = 0; i < keyed.size(); ++i) components[i] = keyed[i].c;
+}
+
+bool Engine::InLoadedScene(const Component* c) const {
+  const SceneObject* o = c->gameObject();
+  const Scene* scene = o->scene();
+  return scene && (scene == active_.get() || scene == kept_.get()) && o->alive();
+}
+
+std::vector<Component*> Engine::ComponentsOfClass(const ClassInfo& cls,
+                                                  bool includeInactive) const {
+  return IndexedInOrder(cls, includeInactive, [](const Component*) { return true; });
+}
+
+Component* Engine::FirstOfClass(const ClassInfo& cls, bool includeInactive) const {
+  std::vector<Component*> all = ComponentsOfClass(cls, includeInactive);
+  return all.empty() ? nullptr : all.front();
+}
 
 SceneObject* Engine::Find(std::string_view path) const {
   ObjectPath p = ObjectPath::Parse(path);

@@ -54,9 +54,18 @@ void Engine::RemoveRoot(SceneObject* object) {
 }
 
 void Engine::RegisterComponent(Component* c) {
-  c->GetClass();  // the first component of a class puts the class in the registry by name
+  // The first component of a class puts the class in the registry by name.
+  const ClassInfo& info = c->GetClass();
   c->liveIndex_ = live_.size();
   live_.push_back(c);
+  uint8_t hooks = kAllFrameHooks;
+  if (info.declaredType() && *info.declaredType() == typeid(*c)) hooks = info.frameHooks();
+  for (int k = 0; k < 3; ++k) {
+    if (!(hooks & (1 << k))) continue;
+    c->hookSlot_[k] = static_cast<uint32_t>(hooked_[k].size());
+    hooked_[k].push_back(c);
+  }
+  index_.Update(c);
 }
 
 void Engine::AwakeComponent(Component* c) {
@@ -135,6 +144,7 @@ void Engine::ActivationChanged(SceneObject* root, bool becomingActive) {
     bool now = o->activeSelf_ && parentActive;
     if (now == o->activeInHierarchy_) continue;
     o->activeInHierarchy_ = now;
+    for (auto& c : o->components_) index_.Update(c.get());
     changed.push_back(o);
     for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
   }
@@ -173,7 +183,7 @@ void Engine::Kill(SceneObject* object, bool callbacks) {
     for (SceneObject* o : subtree)
       for (Component* c : ComponentsOf(o)) {
         if (c->awakened_ && !c->destroyed_) {
-          c->destroyed_ = true;
+          MarkDestroyed(c);
           Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
           StopSequences(c);
           delayed_.Cancel(c);
@@ -210,8 +220,13 @@ void Engine::StopSequences(Component* c) {
   for (uint64_t id : std::vector<uint64_t>(c->sequences_)) sequences_.Stop(id);
 }
 
-void Engine::Forget(Component* c) {
+void Engine::MarkDestroyed(Component* c) {
   c->destroyed_ = true;
+  index_.Update(c);
+}
+
+void Engine::Forget(Component* c) {
+  MarkDestroyed(c);
   StopSequences(c);
   c->sequences_.clear();
   delayed_.Cancel(c);
@@ -220,6 +235,13 @@ void Engine::Forget(Component* c) {
   if (c->liveIndex_ < live_.size() && live_[c->liveIndex_] == c) {
     live_[c->liveIndex_] = nullptr;
     liveHasHoles_ = true;
+  }
+  for (int k = 0; k < 3; ++k) {
+    uint32_t slot = c->hookSlot_[k];
+    if (slot < hooked_[k].size() && hooked_[k][slot] == c) {
+      hooked_[k][slot] = nullptr;
+      hookHoles_ = true;
+    }
   }
   c->Kill();
 }
@@ -231,7 +253,7 @@ void Engine::KillComponent(Component* c, bool callbacks) {
   if (callbacks) {
     DisableComponent(c);
     if (c->awakened_) {
-      c->destroyed_ = true;
+      MarkDestroyed(c);
       Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
     }
   }

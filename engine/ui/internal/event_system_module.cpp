@@ -53,12 +53,15 @@ int EventSystemModule::pixelDragThreshold() const {
 }
 
 bool EventSystemModule::Enabled() const {
+  // No event system in the loaded scenes, or an enabled one on an active object.
   Engine* e = Engine::current();
-  auto all = e->FindObjectsOfType<EventSystem>(true);
-  if (all.empty()) return true;
-  for (EventSystem* es : all)
-    if (es->isActiveAndEnabled()) return true;
-  return false;
+  bool any = false;
+  for (Component* c : e->IndexedComponents(EventSystem::StaticClass(), true)) {
+    if (!e->InLoadedScene(c)) continue;
+    if (c->isActiveAndEnabled()) return true;
+    any = true;
+  }
+  return !any;
 }
 
 // ---------------------------------------------------------------- layout and graphics
@@ -81,7 +84,7 @@ std::vector<EventSystemModule::DrawEntry> EventSystemModule::CollectGraphics() {
   Engine* e = Engine::current();
   if (!e) return out;
   std::vector<Canvas*> canvases;
-  for (Canvas* c : e->FindObjectsOfType<Canvas>()) {
+  for (Canvas* c : e->FindObjectsOfType<Canvas>()) {  // the component index, not a walk
     if (!c->enabled() || !c->sortsOnItsOwn()) continue;
     bool hidden = false;
     for (SceneObject* p = c->gameObject()->parent(); p && !hidden; p = p->parent())
