@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <bit>
 #include <functional>
 #include <limits>
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace gb {
@@ -68,46 +71,111 @@ float PolygonDistance(float x, float y, const std::vector<Vector2>& p) {
   return inside ? -best : best;
 }
 
+// What a picture is drawn from: its shape and size, then its shape's parameters and colour as
+// bits (so that every distinct value is its own picture).
+enum class Shape { Solid, Circle, RoundedBox, Ring, Polygon };
+struct PictureKey {
+  Shape shape;
+  int width, height;
+  std::vector<uint32_t> bits;
+  auto operator<=>(const PictureKey&) const = default;
+};
+PictureKey KeyOf(Shape shape, int width, int height, std::initializer_list<float> parameters,
+                 Color color, const std::vector<Vector2>& corners = {}) {
+  PictureKey key{shape, width, height, {}};
+  auto add = [&](float f) { key.bits.push_back(std::bit_cast<uint32_t>(f)); };
+  for (float p : parameters) add(p);
+  for (float c : {color.r, color.g, color.b, color.a}) add(c);
+  for (Vector2 c : corners) add(c.x), add(c.y);
+  return key;
+}
+
+struct Picture {
+  std::shared_ptr<Texture2D> texture;
+  std::map<uint32_t, std::shared_ptr<Sprite>> sprites;  // by pixels per unit
+};
+
+template <class Draw>
+Picture& Cached(PictureKey key, Draw draw) {
+  static std::map<PictureKey, Picture> pictures;
+  Picture& p = pictures[std::move(key)];
+  if (!p.texture) p.texture = draw();
+  return p;
+}
+
+std::shared_ptr<Sprite> SpriteOfPicture(Picture& p, float pixelsPerUnit) {
+  auto& sprite = p.sprites[std::bit_cast<uint32_t>(pixelsPerUnit)];
+  if (!sprite) sprite = PlaceholderArt::SpriteOf(p.texture, {0.5f, 0.5f}, pixelsPerUnit);
+  return sprite;
+}
+
+Picture& SolidPicture(int width, int height, Color color) {
+  return Cached(KeyOf(Shape::Solid, width, height, {}, color), [&] {
+    return Make(width, height, color, "Solid", [](float, float) { return 1.0f; });
+  });
+}
+
+Picture& CirclePicture(int width, int height, Color color) {
+  return Cached(KeyOf(Shape::Circle, width, height, {}, color), [&] {
+    float w = static_cast<float>(std::max(1, width)), h = static_cast<float>(std::max(1, height));
+    return Make(width, height, color, "Circle",
+                [w, h](float x, float y) { return 0.5f - EllipseDistance(x, y, w, h); });
+  });
+}
+
+Picture& RoundedBoxPicture(int width, int height, float radius, Color color) {
+  return Cached(KeyOf(Shape::RoundedBox, width, height, {radius}, color), [&] {
+    float w = static_cast<float>(std::max(1, width)), h = static_cast<float>(std::max(1, height));
+    return Make(width, height, color, "RoundedBox", [w, h, radius](float x, float y) {
+      return 0.5f - RoundedBoxDistance(x, y, w, h, radius);
+    });
+  });
+}
+
+Picture& PolygonPicture(int width, int height, const std::vector<Vector2>& corners, Color color) {
+  return Cached(KeyOf(Shape::Polygon, width, height, {}, color, corners), [&] {
+    float w = static_cast<float>(std::max(1, width)), h = static_cast<float>(std::max(1, height));
+    std::vector<Vector2> texels;
+    texels.reserve(corners.size());
+    for (Vector2 c : corners) texels.push_back({c.x * w, c.y * h});
+    if (texels.size() < 3)
+      return Make(width, height, color, "Polygon", [](float, float) { return 0.0f; });
+    return Make(width, height, color, "Polygon",
+                [texels](float x, float y) { return 0.5f - PolygonDistance(x, y, texels); });
+  });
+}
+
 }  // namespace
 
 std::shared_ptr<Texture2D> PlaceholderArt::Solid(int width, int height, Color color) {
-  return Make(width, height, color, "Solid", [](float, float) { return 1.0f; });
+  return SolidPicture(width, height, color).texture;
 }
 
 std::shared_ptr<Texture2D> PlaceholderArt::Circle(int width, int height, Color color) {
-  float w = static_cast<float>(std::max(1, width)), h = static_cast<float>(std::max(1, height));
-  return Make(width, height, color, "Circle",
-              [w, h](float x, float y) { return 0.5f - EllipseDistance(x, y, w, h); });
+  return CirclePicture(width, height, color).texture;
 }
 
 std::shared_ptr<Texture2D> PlaceholderArt::RoundedBox(int width, int height, float radius,
                                                       Color color) {
-  float w = static_cast<float>(std::max(1, width)), h = static_cast<float>(std::max(1, height));
-  return Make(width, height, color, "RoundedBox", [w, h, radius](float x, float y) {
-    return 0.5f - RoundedBoxDistance(x, y, w, h, radius);
-  });
+  return RoundedBoxPicture(width, height, radius, color).texture;
 }
 
 std::shared_ptr<Texture2D> PlaceholderArt::Ring(int width, int height, float thickness,
                                                 Color color) {
-  float w = static_cast<float>(std::max(1, width)), h = static_cast<float>(std::max(1, height));
-  return Make(width, height, color, "Ring", [w, h, thickness](float x, float y) {
-    float d = EllipseDistance(x, y, w, h);
-    return std::min(0.5f - d, 0.5f + d + thickness);
-  });
+  auto draw = [&] {
+    float w = static_cast<float>(std::max(1, width)), h = static_cast<float>(std::max(1, height));
+    return Make(width, height, color, "Ring", [w, h, thickness](float x, float y) {
+      float d = EllipseDistance(x, y, w, h);
+      return std::min(0.5f - d, 0.5f + d + thickness);
+    });
+  };
+  return Cached(KeyOf(Shape::Ring, width, height, {thickness}, color), draw).texture;
 }
 
 std::shared_ptr<Texture2D> PlaceholderArt::Polygon(int width, int height,
                                                    const std::vector<Vector2>& corners,
                                                    Color color) {
-  float w = static_cast<float>(std::max(1, width)), h = static_cast<float>(std::max(1, height));
-  std::vector<Vector2> texels;
-  texels.reserve(corners.size());
-  for (Vector2 c : corners) texels.push_back({c.x * w, c.y * h});
-  if (texels.size() < 3)
-    return Make(width, height, color, "Polygon", [](float, float) { return 0.0f; });
-  return Make(width, height, color, "Polygon",
-              [texels](float x, float y) { return 0.5f - PolygonDistance(x, y, texels); });
+  return PolygonPicture(width, height, corners, color).texture;
 }
 
 std::shared_ptr<Sprite> PlaceholderArt::SpriteOf(std::shared_ptr<Texture2D> texture, Vector2 pivot,
@@ -119,23 +187,23 @@ std::shared_ptr<Sprite> PlaceholderArt::SpriteOf(std::shared_ptr<Texture2D> text
 
 std::shared_ptr<Sprite> PlaceholderArt::SolidSprite(int width, int height, Color color,
                                                     float pixelsPerUnit) {
-  return SpriteOf(Solid(width, height, color), {0.5f, 0.5f}, pixelsPerUnit);
+  return SpriteOfPicture(SolidPicture(width, height, color), pixelsPerUnit);
 }
 
 std::shared_ptr<Sprite> PlaceholderArt::CircleSprite(int width, int height, Color color,
                                                      float pixelsPerUnit) {
-  return SpriteOf(Circle(width, height, color), {0.5f, 0.5f}, pixelsPerUnit);
+  return SpriteOfPicture(CirclePicture(width, height, color), pixelsPerUnit);
 }
 
 std::shared_ptr<Sprite> PlaceholderArt::PolygonSprite(int width, int height,
                                                       const std::vector<Vector2>& corners,
                                                       Color color, float pixelsPerUnit) {
-  return SpriteOf(Polygon(width, height, corners, color), {0.5f, 0.5f}, pixelsPerUnit);
+  return SpriteOfPicture(PolygonPicture(width, height, corners, color), pixelsPerUnit);
 }
 
 std::shared_ptr<Sprite> PlaceholderArt::RoundedBoxSprite(int width, int height, float radius,
                                                          Color color, float pixelsPerUnit) {
-  return SpriteOf(RoundedBox(width, height, radius, color), {0.5f, 0.5f}, pixelsPerUnit);
+  return SpriteOfPicture(RoundedBoxPicture(width, height, radius, color), pixelsPerUnit);
 }
 
 }  // namespace gb

@@ -13,6 +13,9 @@ namespace gb {
 // Generated textures for placeholder art: solid shapes in one colour on transparent texels
 // (which keep the shape's colour, so bilinear edges stay clean), edges smoothed over one
 // texel. Clamped, bilinear, applied. Sprites cover the whole texture, pivot at the centre.
+// Each picture is drawn once per process: the same parameters give the same texture (and the
+// same sprite), shared like an imported asset, so treat it as read-only; draw into a texture of
+// your own instead.
 class PlaceholderArt {
  public:
   static std::shared_ptr<Texture2D> Solid(int width, int height, Color color);

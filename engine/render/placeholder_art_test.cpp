@@ -32,5 +32,37 @@ TEST(PlaceholderArtTest, APolygonFillsItsOutlineAndLeavesTheRestClear) {
   EXPECT_EQ(PlaceholderArt::Polygon(4, 4, {{0, 0}, {1, 1}}, Color::red())->GetPixel(2, 2).a, 0);
 }
 
+TEST(PlaceholderArtTest, APictureIsDrawnOncePerParameters) {
+  const Color teal(0, 0.5f, 0.5f, 1);
+  auto box = PlaceholderArt::RoundedBoxSprite(40, 30, 6, teal);
+  EXPECT_EQ(PlaceholderArt::RoundedBoxSprite(40, 30, 6, teal), box);
+  EXPECT_EQ(PlaceholderArt::RoundedBox(40, 30, 6, teal), box->texture());
+  // Another pixels-per-unit is another sprite of the same texture.
+  auto dense = PlaceholderArt::RoundedBoxSprite(40, 30, 6, teal, 200);
+  EXPECT_NE(dense, box);
+  EXPECT_EQ(dense->texture(), box->texture());
+  EXPECT_EQ(dense->pixelsPerUnit(), 200);
+  // Any other parameter is another picture.
+  for (const auto& other :
+       {PlaceholderArt::RoundedBoxSprite(41, 30, 6, teal),
+        PlaceholderArt::RoundedBoxSprite(40, 31, 6, teal),
+        PlaceholderArt::RoundedBoxSprite(40, 30, 7, teal),
+        PlaceholderArt::RoundedBoxSprite(40, 30, 6, Color(0, 0.5f, 0.5f, 0.99f)),
+        PlaceholderArt::CircleSprite(40, 30, teal), PlaceholderArt::SolidSprite(40, 30, teal)})
+    EXPECT_NE(other->texture(), box->texture());
+  EXPECT_NE(PlaceholderArt::Ring(40, 30, 3, teal), PlaceholderArt::Ring(40, 30, 4, teal));
+  EXPECT_EQ(PlaceholderArt::Ring(40, 30, 3, teal), PlaceholderArt::Ring(40, 30, 3, teal));
+  const std::vector<Vector2> triangle = {{0, 0}, {1, 0}, {0.5f, 1}};
+  EXPECT_EQ(PlaceholderArt::Polygon(40, 30, triangle, teal),
+            PlaceholderArt::Polygon(40, 30, triangle, teal));
+  EXPECT_NE(PlaceholderArt::Polygon(40, 30, triangle, teal),
+            PlaceholderArt::Polygon(40, 30, {{0, 0}, {1, 0}, {0.5f, 0.9f}}, teal));
+  // The cached picture is the one drawn: a corner outside the rounding is clear, the centre full.
+  EXPECT_EQ(box->texture()->GetPixel(0, 0).a, 0);
+  Color centre = box->texture()->GetPixel(20, 15);
+  EXPECT_EQ(centre.a, 1);
+  EXPECT_NEAR(centre.g, 0.5f, 1.0f / 255);
+}
+
 }  // namespace
 }  // namespace gb
