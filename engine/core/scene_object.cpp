@@ -152,7 +152,8 @@ SceneObject* SceneObject::FindChild(std::string_view path) const {
 int SceneObject::GetSiblingIndex() const {
   const std::vector<SceneObject*>* list = nullptr;
   if (parent_) list = &parent_->children_;
-  else if (scene_) list = &scene_->roots_;
+  else if (scene_)
+    list = &scene_->GetRootGameObjects();
   if (!list) return 0;
   auto it = std::find(list->begin(), list->end(), this);
   return it == list->end() ? 0 : static_cast<int>(it - list->begin());
@@ -160,12 +161,18 @@ int SceneObject::GetSiblingIndex() const {
 
 void SceneObject::SetSiblingIndex(int index) {
   std::vector<SceneObject*>* list = nullptr;
-  if (parent_) list = &parent_->children_;
-  else if (scene_) list = &scene_->roots_;
+  if (parent_) {
+    list = &parent_->children_;
+  } else if (scene_) {
+    scene_->Compact();
+    list = &scene_->roots_;
+  }
   if (!list) return;
   list->erase(std::remove(list->begin(), list->end(), this), list->end());
   index = std::clamp(index, 0, static_cast<int>(list->size()));
   list->insert(list->begin() + index, this);
+  if (!parent_)
+    for (std::size_t i = 0; i < list->size(); ++i) (*list)[i]->rootIndex_ = i;
 }
 
 bool SceneObject::IsChildOf(const SceneObject* other) const {

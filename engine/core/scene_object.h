@@ -131,6 +131,7 @@ class SceneObject final : public Object {
 
  private:
   friend class Engine;
+  friend class Scene;
   friend class Transform;
   explicit SceneObject(std::string name);
   struct CloneTag {};
@@ -158,6 +159,7 @@ class SceneObject final : public Object {
   std::vector<std::unique_ptr<Component>> components_;
   Scene* scene_ = nullptr;
   std::size_t storeIndex_ = 0;
+  std::size_t rootIndex_ = 0;  // in the scene's roots, while a root
 };
 
 }  // namespace gb

@@ -187,3 +187,36 @@ TEST(ComponentCast, TestsByClassInfoAndFallsBackForOtherTypes) {
 
 }  // namespace
 }  // namespace gb
+
+namespace gb {
+namespace {
+
+TEST(SceneRoots, TakingRootsOutKeepsTheOrderOfTheRest) {
+  testing::TestApp app;
+  app.Start();
+  std::vector<SceneObject*> roots;
+  for (int i = 0; i < 100; ++i) roots.push_back(SceneObject::Create("R" + std::to_string(i)));
+  // Out by destruction, by parenting and by being kept; every third one stays.
+  for (int i = 0; i < 100; ++i) {
+    if (i % 3 == 0) continue;
+    if (i % 3 == 1) DestroyImmediate(roots[i]);
+    if (i % 3 == 2) roots[i]->SetParent(roots[i - 2]);
+  }
+  std::vector<SceneObject*> expected;
+  for (int i = 0; i < 100; i += 3) expected.push_back(roots[i]);
+  EXPECT_EQ(app.engine().activeSceneData()->GetRootGameObjects(), expected);
+  for (std::size_t i = 0; i < expected.size(); ++i)
+    EXPECT_EQ(expected[i]->GetSiblingIndex(), static_cast<int>(i));
+  // Moving one and taking another out after that.
+  expected.back()->SetSiblingIndex(0);
+  DontDestroyOnLoad(expected[5]);
+  std::vector<SceneObject*> now = {expected.back()};
+  for (std::size_t i = 0; i + 1 < expected.size(); ++i)
+    if (i != 5) now.push_back(expected[i]);
+  EXPECT_EQ(app.engine().activeSceneData()->GetRootGameObjects(), now);
+  EXPECT_EQ(SceneObject::Find("/R99"), expected.back());
+  EXPECT_EQ(now[7]->GetSiblingIndex(), 7);
+}
+
+}  // namespace
+}  // namespace gb

@@ -83,7 +83,8 @@ void Engine::ForEachObject(const std::function<bool(SceneObject&)>& visit,
   std::vector<SceneObject*> stack;
   for (Scene* scene : {active_.get(), kept_.get()}) {
     if (!scene) continue;
-    for (auto it = scene->roots_.rbegin(); it != scene->roots_.rend(); ++it) stack.push_back(*it);
+    for (auto it = scene->roots_.rbegin(); it != scene->roots_.rend(); ++it)
+      if (*it) stack.push_back(*it);
     while (!stack.empty()) {
       SceneObject* o = stack.back();
       stack.pop_back();

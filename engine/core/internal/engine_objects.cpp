@@ -37,7 +37,7 @@ void Engine::Adopt(SceneObject* raw, SceneObject* parent) {
 
 void Engine::SetRoot(SceneObject* object, Scene* scene) {
   object->parent_ = nullptr;
-  scene->roots_.push_back(object);
+  scene->AddRoot(object);
   std::vector<SceneObject*> stack{object};
   while (!stack.empty()) {
     SceneObject* o = stack.back();
@@ -48,9 +48,7 @@ void Engine::SetRoot(SceneObject* object, Scene* scene) {
 }
 
 void Engine::RemoveRoot(SceneObject* object) {
-  if (!object->scene_) return;
-  auto& roots = object->scene_->roots_;
-  roots.erase(std::remove(roots.begin(), roots.end(), object), roots.end());
+  if (object->scene_) object->scene_->RemoveRoot(object);
 }
 
 void Engine::RegisterComponent(Component* c) {

@@ -101,8 +101,11 @@ void Engine::CarryOutPendingLoad() {
   building_ = nullptr;
 
   // Kept objects too: the builder may have kept some of its objects, or switched kept ones on.
-  std::vector<SceneObject*> roots = active_->roots_;
-  if (kept_) roots.insert(roots.end(), kept_->roots_.begin(), kept_->roots_.end());
+  std::vector<SceneObject*> roots = active_->GetRootGameObjects();
+  if (kept_) {
+    const auto& kept = kept_->GetRootGameObjects();
+    roots.insert(roots.end(), kept.begin(), kept.end());
+  }
   AwakeSubtrees(roots);
   RunModules("OnSceneLoaded", [](EngineModule& m) { m.OnSceneLoaded(); });
   sceneLoaded_.Invoke(activeScene());
@@ -116,11 +119,10 @@ void Engine::CarryOutPendingLoad() {
 void Engine::UnloadScene(Scene* scene) {
   // Teardown hooks may make new objects in this scene; they go with it (quietly, should the
   // hooks keep making more).
-  for (int round = 0; !scene->roots_.empty(); ++round) {
-    auto roots = scene->roots_;
+  for (int round = 0; scene->hasRoots(); ++round) {
+    auto roots = scene->GetRootGameObjects();
     for (SceneObject* r : roots)
       if (r->alive()) Kill(r, round < 8);
-    std::erase_if(scene->roots_, [](SceneObject* o) { return !o->alive(); });
   }
 }
 
