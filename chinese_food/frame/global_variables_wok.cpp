@@ -40,7 +40,8 @@ void GlobalVariables_wok::PauseGame(PauseSource source) {
       bPauseUI = true;
       break;
     default:
-      break;
+      // An unknown source sets no flag, so nothing could ever lift a pause it started.
+      return;
   }
   if (!bPauseGame) {
     bPauseGame = true;
