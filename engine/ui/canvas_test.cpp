@@ -94,6 +94,28 @@ TEST(CanvasTest, OverlayCanvasFillsAnotherScreenAndTapsLandOnTheScaledLayout) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST(CanvasTest, AGraphicScaledToNothingTakesNoTap) {
+  SceneRegistry scenes;
+  scenes.Register("S", 0, [] {
+    SceneObject* canvas = MakeCanvas();
+    MakeImage("Below", canvas, {0, 0}, {400, 400})->gameObject()->AddComponent<Button>();
+    for (const char* name : {"FlatX", "FlatY"}) {
+      Image* flat = MakeImage(name, canvas, {0, 0}, {1080, 1920});
+      flat->gameObject()->AddComponent<Button>();
+      flat->transform().localScale = name[4] == 'X' ? Vector3(0, 1, 1) : Vector3(1, 0, 1);
+    }
+  });
+  TestApp app(&scenes);
+  app.Start();
+  std::vector<std::string> clicked;
+  for (const char* name : {"Canvas/Below", "Canvas/FlatX", "Canvas/FlatY"})
+    app.engine().Find(name)->GetComponent<Button>()->onClick.AddListener(
+        [&clicked, name] { clicked.push_back(name); });
+  Tap(app, {540, 960});
+  Tap(app, {100, 100});
+  EXPECT_EQ(clicked, std::vector<std::string>{"Canvas/Below"});
+}
+
 // ---------------------------------------------------------------- cameras
 
 class ColliderLog : public Component, public IPointerClickHandler {

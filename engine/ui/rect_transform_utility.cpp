@@ -39,6 +39,9 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
 
 bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rect,
                                                         Vector2 screenPoint, Camera* camera) {
+  // A rectangle scaled to nothing covers no point; its world-to-local matrix has no inverse.
+  Vector3 scale = rect.transform().lossyScale();
+  if (scale.x == 0 || scale.y == 0) return false;
   Vector2 local;
   if (!ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, local)) return false;
   return rect.rect().Contains(local);
