@@ -1,5 +1,6 @@
 #include "chinese_food/data/picker_pages.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/engine.h"
@@ -16,10 +17,76 @@ std::shared_ptr<ItemsColors> MakeColors(const std::string& name) {
   if (name == "DoughColors") {
     c->colors = {Color(1, 0.93f, 0.78f, 1), Color(0.55f, 0.85f, 0.45f, 1),
                  Color(0.95f, 0.55f, 0.6f, 1), Color(0.7f, 0.6f, 0.95f, 1)};
+  } else if (name == "NoodleColors") {
+    // Wheat, spinach, beetroot, sweet potato, squid ink.
+    c->colors = {Color(0.98f, 0.86f, 0.45f, 1), Color(0.45f, 0.75f, 0.30f, 1),
+                 Color(0.80f, 0.25f, 0.40f, 1), Color(0.95f, 0.55f, 0.20f, 1),
+                 Color(0.22f, 0.22f, 0.26f, 1)};
+  } else if (name == "DimSumColors") {
+    // Plain, green tea, rose, butterfly pea.
+    c->colors = {Color(0.97f, 0.95f, 0.88f, 1), Color(0.55f, 0.82f, 0.42f, 1),
+                 Color(0.96f, 0.58f, 0.70f, 1), Color(0.45f, 0.55f, 0.95f, 1)};
+  } else if (name == "DimSumSauceColors") {
+    // Soy, chilli, plum.
+    c->colors = {Color(0.35f, 0.18f, 0.08f, 1), Color(0.85f, 0.15f, 0.08f, 1),
+                 Color(0.55f, 0.20f, 0.45f, 1)};
   } else {
     return nullptr;
   }
   return c;
+}
+
+// A heap of `count` pieces of one colour, as an ingredient lies in the pan.
+std::shared_ptr<Sprite> HeapSprite(Color color, int count, bool round) {
+  const int w = 160, h = 120;
+  auto t = std::make_shared<Texture2D>(w, h, TextureFormat::RGBA32, false);
+  t->wrapMode = TextureWrapMode::Clamp;
+  t->filterMode = FilterMode::Bilinear;
+  Color32 clear = color;
+  clear.a = 0;
+  std::vector<Color32> px(static_cast<std::size_t>(w) * h, clear);
+  RandomGenerator rng(static_cast<uint64_t>(count * 7 + (round ? 1 : 0)));
+  for (int k = 0; k < count; ++k) {
+    float cx = rng.Range(26.0f, w - 26.0f), cy = rng.Range(24.0f, h - 24.0f);
+    float rx = round ? 18 : 24, ry = round ? 18 : 10;
+    float shade = rng.Range(0.8f, 1.05f);
+    Color32 c = Color(std::min(1.0f, color.r * shade), std::min(1.0f, color.g * shade),
+                      std::min(1.0f, color.b * shade), 1);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        float dx = (x + 0.5f - cx) / rx, dy = (y + 0.5f - cy) / ry;
+        if (dx * dx + dy * dy <= 1) px[static_cast<std::size_t>(y) * w + x] = c;
+      }
+  }
+  t->SetPixels32(px);
+  t->Apply();
+  return PlaceholderArt::SpriteOf(t);
+}
+
+// A page of ingredients: a round picture per item on the strip, a heap of it in the pan.
+std::shared_ptr<ScrollMenuGroup> IngredientPage(const std::string& key, std::vector<Color> colors,
+                                                bool round) {
+  auto p = std::make_shared<ScrollMenuGroup>();
+  p->PlayerPrefsName = key;
+  int n = 5;
+  for (const Color& c : colors) {
+    p->MenuGroupSprites.push_back(PlaceholderArt::CircleSprite(96, 96, c));
+    p->MenuGroupSpritesActive.push_back(HeapSprite(c, n++, round));
+    p->UnlockedItems.push_back(true);
+  }
+  return p;
+}
+
+// A page whose strip pictures are bottles (or bowls) of the colours of `list`.
+std::shared_ptr<ScrollMenuGroup> ColourPicturePage(const std::string& key, const std::string& list,
+                                                   bool bottle, std::vector<bool> unlocked) {
+  auto p = std::make_shared<ScrollMenuGroup>();
+  p->PlayerPrefsName = key;
+  for (const Color& c : PickerPages::Colors(list)->colors)
+    p->MenuGroupSprites.push_back(bottle ? PlaceholderArt::RoundedBoxSprite(48, 96, 14, c)
+                                         : PlaceholderArt::CircleSprite(96, 96, c));
+  p->UnlockedItems = std::move(unlocked);
+  return p;
 }
 
 std::shared_ptr<ScrollMenuGroup> PicturePage(const std::string& key, std::vector<Color> colors,
@@ -57,6 +124,29 @@ std::shared_ptr<ScrollMenuGroup> MakePage(const std::string& name) {
     p->UnlockedItems = {true, false, false, true};
     return p;
   }
+  // The dish chains' pages: the last noodle dough is unlocked by a video.
+  if (name == "NoodleDoughs")
+    return ColourPicturePage("NoodleDoughsUnlocked", "NoodleColors", false,
+                             {true, true, true, true, false});
+  if (name == "DimSumFlavors")
+    return ColourPicturePage("DimSumFlavorsUnlocked", "DimSumColors", true,
+                             {true, true, true, true});
+  if (name == "DimSumSauces")
+    return ColourPicturePage("DimSumSaucesUnlocked", "DimSumSauceColors", false,
+                             {true, true, true});
+  // Beef, chicken, shrimp, pork.
+  if (name == "Meats")
+    return IngredientPage("MeatsUnlocked",
+                          {Color(0.45f, 0.22f, 0.12f, 1), Color(0.92f, 0.80f, 0.60f, 1),
+                           Color(0.98f, 0.55f, 0.40f, 1), Color(0.85f, 0.55f, 0.50f, 1)},
+                          false);
+  // Carrot, broccoli, pepper, mushroom, spring onion.
+  if (name == "Vegetables")
+    return IngredientPage("VegetablesUnlocked",
+                          {Color(0.98f, 0.50f, 0.10f, 1), Color(0.20f, 0.60f, 0.20f, 1),
+                           Color(0.90f, 0.12f, 0.12f, 1), Color(0.60f, 0.50f, 0.42f, 1),
+                           Color(0.55f, 0.85f, 0.35f, 1)},
+                          true);
   return nullptr;
 }
 

@@ -36,9 +36,9 @@ struct DishScene : ::testing::Test {
   void SetUp() override {
     app.Start();
     app.Run(2.0f);
-    LevelTransition_wok::Instance.get()->HideSceneAndLoadNext("NoodlesMakingMachine");
+    LevelTransition_wok::Instance.get()->HideSceneAndLoadNext("SweetDumplingsDough");
     app.Run(2.5f);
-    ASSERT_EQ(app.ActiveScene(), "NoodlesMakingMachine");
+    ASSERT_EQ(app.ActiveScene(), "SweetDumplingsDough");
     ASSERT_EQ(Stack(), V{"ButtonHomeClicked"});
   }
   void Back() { app.Back(); }
@@ -51,7 +51,7 @@ TEST_F(DishScene, BackOpensTheConfirmPopUpAndBackAgainConfirms) {
   EXPECT_EQ(Stack(), V{"ButtonHomeYesClicked"});
   app.Run(1.0f);
   Back();  // still locked
-  EXPECT_EQ(app.ActiveScene(), "NoodlesMakingMachine");
+  EXPECT_EQ(app.ActiveScene(), "SweetDumplingsDough");
   app.Run(1.1f);
   Back();
   app.Run(1.3f);
@@ -121,8 +121,7 @@ TEST_F(DishScene, TheMessagePopUpIsClosedByTheBackKeyThroughItsOwnEntry) {
 }
 
 TEST_F(DishScene, AStaleCloseEntryNoLongerKillsTheBackKey) {
-  gb::SceneObject* message =
-      gb::SceneObject::Find("Canvas")->FindChild("PopUps/PopUpMessage");
+  gb::SceneObject* message = gb::SceneObject::Find("Canvas")->FindChild("PopUps/PopUpMessage");
   Menus().ShowPopUpMenu(message);
   message->SetActive(false);  // gone without its close
   app.Run(0.5f);
@@ -146,7 +145,7 @@ TEST_F(DishScene, DirectLoadsLogTheirFailures) {
   app.Frames(3);
   EXPECT_TRUE(app.Logged("Can't load scene: Level name to set"));
   EXPECT_EQ(app.LogCount("Can't load scene: Scene 'Nowhere'"), 2);
-  EXPECT_EQ(app.ActiveScene(), "NoodlesMakingMachine");
+  EXPECT_EQ(app.ActiveScene(), "SweetDumplingsDough");
 }
 
 struct Home : ::testing::Test {

@@ -2,7 +2,7 @@
 // manager, the sound service or the curtain. Every call to a missing one is skipped.
 #include <gtest/gtest.h>
 
-#include "chinese_food/frame/dish_stand_in_scene.h"
+#include "chinese_food/dishes/shared/dish_stand_in_scene.h"
 #include "chinese_food/frame/global_variables_wok.h"
 #include "chinese_food/frame/home_scene.h"
 #include "chinese_food/frame/level_transition_wok.h"

@@ -19,6 +19,10 @@ void CallVideo(int num) {
   if (installed) installed->CallVideo(num);
 }
 
+void CallShowAds() {
+  if (installed) installed->CallShowAds();
+}
+
 void CallUIType() {
   if (installed) installed->CallUIType();
 }

@@ -13,6 +13,7 @@ class WokServices {
   virtual ~WokServices() = default;
   virtual void ShowInterstitial() = 0;
   virtual void CallVideo(int num) = 0;
+  virtual void CallShowAds() = 0;
   virtual void CallUIType() = 0;
   virtual void EnsureHostBridge() = 0;
   virtual void ClearVideoRewardFlags() = 0;
@@ -26,6 +27,8 @@ class WokServices {
 void ShowInterstitial();
 // `CallVideo(num)` on the `Service_wok` of the main camera's object.
 void CallVideo(int num);
+// `CallShowAds()` (an interstitial advert) on the `Service_wok` of the main camera's object.
+void CallShowAds();
 // `CallUIType()` on the `Service_wok` of the main camera's object.
 void CallUIType();
 // Adds a `Service_wok` to the main camera's object when it has none.

@@ -15,6 +15,7 @@
 #include "engine/animation/animator_controller_builder.h"
 #include "engine/render/camera.h"
 #include "engine/render/placeholder_art.h"
+#include "engine/render/texture_2d.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -156,11 +157,16 @@ void Transition() {
 
 }  // namespace
 
-Frame CanvasFrame(gb::SceneObject* controller, gb::Color background) {
+Frame CanvasFrame(gb::SceneObject* controller, gb::Color background, gb::Camera* camera) {
   Frame f;
   f.canvas = gb::SceneObject::Create("Canvas");
   f.canvas->AddComponent<gb::RectTransform>();
-  f.canvas->AddComponent<gb::Canvas>();
+  auto* canvas = f.canvas->AddComponent<gb::Canvas>();
+  if (camera) {
+    canvas->renderMode = gb::RenderMode::ScreenSpaceCamera;
+    canvas->worldCamera = camera;
+    canvas->planeDistance = 10;
+  }
   f.canvas->AddComponent<gb::CanvasScaler>();
   f.menuManager = f.canvas->AddComponent<MenuManager_wok>();
   auto* bg = gb::kit::StretchedRect("Background", f.canvas)->AddComponent<gb::Image>();
@@ -206,6 +212,36 @@ Frame CanvasFrame(gb::SceneObject* controller, gb::Color background) {
   group->blocksRaycasts = false;
   f.blockAll->AddComponent<BlockClicks_wok>();
   return f;
+}
+
+const std::vector<std::shared_ptr<gb::Sprite>>& DigitSprites() {
+  // Segments a..g of each digit, as bits 0..6.
+  static const int kSegments[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
+  static const std::vector<std::shared_ptr<gb::Sprite>> digits = [] {
+    std::vector<std::shared_ptr<gb::Sprite>> all;
+    for (int digit = 0; digit < 10; ++digit) {
+      const int w = 20, h = 36, t = 4;
+      auto tex = std::make_shared<gb::Texture2D>(w, h);
+      auto fill = [&](int x0, int y0, int x1, int y1) {
+        for (int y = y0; y < y1; ++y)
+          for (int x = x0; x < x1; ++x) tex->SetPixel(x, y, kRed);
+      };
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) tex->SetPixel(x, y, {1, 1, 1, 0});
+      int s = kSegments[digit];
+      if (s & 0x01) fill(t, h - t, w - t, h);                      // a: top
+      if (s & 0x02) fill(w - t, h / 2, w, h - t);                  // b: upper right
+      if (s & 0x04) fill(w - t, t, w, h / 2);                      // c: lower right
+      if (s & 0x08) fill(t, 0, w - t, t);                          // d: bottom
+      if (s & 0x10) fill(0, t, t, h / 2);                          // e: lower left
+      if (s & 0x20) fill(0, h / 2, t, h - t);                      // f: upper left
+      if (s & 0x40) fill(t, h / 2 - t / 2, w - t, h / 2 + t / 2);  // g: middle
+      tex->Apply();
+      all.push_back(gb::PlaceholderArt::SpriteOf(tex));
+    }
+    return all;
+  }();
+  return digits;
 }
 
 void KeptObjects() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
 #include "engine/kit/scene_kit.h"
@@ -9,6 +10,8 @@
 namespace gb {
 class AnimatorController;
 class Button;
+class Camera;
+class Sprite;
 class Image;
 class RectTransform;
 class Text;
@@ -47,8 +50,13 @@ struct Frame {
 };
 // "Canvas" with `MenuManager_wok`, "Menus", "PopUps" (the confirm, message and pause pop-ups
 // and the watch-video broker) and the click blocker "BlockAll" on top. The confirm pop-up's
-// Yes and No call "ButtonHomeYesClicked" and "ButtonHomeNoClicked" on `controller`.
-Frame CanvasFrame(gb::SceneObject* controller, gb::Color background);
+// Yes and No call "ButtonHomeYesClicked" and "ButtonHomeNoClicked" on `controller`. With a
+// `camera` the canvas is that camera's, 10 units in front of it, so that world and canvas agree
+// for things dragged in the world (an overlay canvas otherwise).
+Frame CanvasFrame(gb::SceneObject* controller, gb::Color background, gb::Camera* camera = nullptr);
+
+// The countdown's digit pictures 0 to 9 (seven segments).
+const std::vector<std::shared_ptr<gb::Sprite>>& DigitSprites();
 
 // The game's kept objects, each created only when no kept object of that name exists:
 // "SoundManager_wok", "GlobalVariables_wok", "Transition" with its curtain, "AdsManager_wok",

@@ -13,11 +13,17 @@ void RegisterScenes(gb::SceneRegistry& scenes) {
   scenes.Register("HomeScene_wok", 20, &BuildHomeSceneWok);
   scenes.Register("TransitionScene_wok", 21, &BuildTransitionSceneWok);
   scenes.Register("SelectMiniGame", 22, &BuildSelectMiniGame);
-  scenes.Register("NoodlesMakingMachine", 23, &BuildNoodlesStandIn);
+  scenes.Register("NoodlesMakingMachine", 23, &BuildNoodlesMakingMachine);
   scenes.Register("SweetDumplingsDough", 24, &BuildSweetDumplingsStandIn);
   scenes.Register("FortuneCookieMixIngredients", 25, &BuildFortuneCookiesStandIn);
-  scenes.Register("DimSumMakingMachine", 26, &BuildDimSumStandIn);
+  scenes.Register("DimSumMakingMachine", 26, &BuildDimSumMakingMachine);
   scenes.Register("SpringRollsMixIngredients", 27, &BuildSpringRollsStandIn);
+  scenes.Register("BoilNoodles", 41, &BuildBoilNoodles);
+  scenes.Register("CookNoodles", 42, &BuildCookNoodles);
+  scenes.Register("EatNoodles", 43, &BuildEatNoodles);
+  scenes.Register("CookDimSum", 44, &BuildCookDimSum);
+  scenes.Register("EatDimSum", 45, &BuildEatDimSum);
+  scenes.Register("EatSpringRolls", 49, &BuildEatSpringRolls);
   scenes.Register("CountdownCheck_wok", 59, &BuildCountdownCheckWok);
 }
 

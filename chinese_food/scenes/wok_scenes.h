@@ -17,11 +17,20 @@ void BuildTransitionSceneWok();
 // select_mini_game.cpp
 void BuildSelectMiniGame();
 // dish_stand_in_scenes.cpp
-void BuildNoodlesStandIn();
 void BuildSweetDumplingsStandIn();
 void BuildFortuneCookiesStandIn();
-void BuildDimSumStandIn();
 void BuildSpringRollsStandIn();
+// dishes/noodles/scenes/
+void BuildNoodlesMakingMachine();
+void BuildBoilNoodles();
+void BuildCookNoodles();
+void BuildEatNoodles();
+// dishes/dim_sum/scenes/
+void BuildDimSumMakingMachine();
+void BuildCookDimSum();
+void BuildEatDimSum();
+// dishes/spring_rolls/scenes/
+void BuildEatSpringRolls();
 // countdown_check_wok.cpp
 void BuildCountdownCheckWok();
 

@@ -23,6 +23,9 @@ class BridgeServices : public wok::WokServices {
   void CallVideo(int num) override {
     if (auto* s = MainCameraBridge()) s->CallVideo(num);
   }
+  void CallShowAds() override {
+    if (auto* s = MainCameraBridge()) s->CallShowAds();
+  }
   void CallUIType() override {
     if (auto* s = MainCameraBridge()) s->CallUIType();
   }

@@ -1,0 +1,94 @@
+#include "chinese_food/dishes/shared/dish_scene_table.h"
+
+namespace wok {
+
+namespace {
+
+DishSceneRow Row(const char* scene, const char* controller, const char* next,
+                 std::vector<float> firstWaits, std::optional<float> secondWait,
+                 std::vector<std::string> loopingSounds) {
+  DishSceneRow r;
+  r.scene = scene;
+  r.controller = controller;
+  r.next = next;
+  r.firstWaits = std::move(firstWaits);
+  r.secondWait = secondWait;
+  r.loopingSounds = std::move(loopingSounds);
+  return r;
+}
+
+// The eating scenes: the stage's own opening waits and sounds.
+DishSceneRow Eating(const char* scene, const char* controller) {
+  DishSceneRow r = Row(scene, controller, "SelectMiniGame", {0.7f}, 0.3f, {"TimerSound"});
+  r.eatingStage = true;
+  return r;
+}
+
+// Spring-roll making scenes: clicks come back after 1 s of real time, the back-key action
+// with the curtain, the ready step only shows hint 0.
+DishSceneRow Unblocking(DishSceneRow r) {
+  r.unblockAfterRealTime = 1.0f;
+  r.backKeyWithCurtain = true;
+  return r;
+}
+
+std::vector<DishSceneRow> Build() {
+  std::vector<DishSceneRow> t;
+  t.push_back(Row("NoodlesMakingMachine", "NoodlesMakingMachine", "BoilNoodles", {0.1f, 0.9f}, 1.0f,
+                  {"MachineOnSound"}));
+  // Its ready step also lets every drag item move: the gate outlives the scene before.
+  DishSceneRow boil =
+      Row("BoilNoodles", "BoilNoodlesScene", "CookNoodles", {0.5f}, 0.3f, {"FryingSound"});
+  boil.readyGate = -1;
+  t.push_back(boil);
+  DishSceneRow cook = Row("CookNoodles", "CookNoodlesScene", "EatNoodles", {0.1f, 0.1f}, 0.1f,
+                          {"FryingSound", "FryingSound2"});
+  cook.readyGate = -1;
+  cook.readyStopOnExit = {"MixerSound"};
+  cook.leaveGate = -1;
+  t.push_back(cook);
+  t.push_back(Eating("EatNoodles", "EatNoodlesScene"));
+  DishSceneRow makeDimSum = Row("DimSumMakingMachine", "MakeDimSumScene", "CookDimSum",
+                                {0.1f, 0.5f}, 0.5f, {"MachineOnSound"});
+  t.push_back(makeDimSum);
+  DishSceneRow cookDimSum =
+      Row("CookDimSum", "CookDimSumScene", "EatDimSum", {0.1f, 0.5f}, 0.5f, {"FryingSound"});
+  cookDimSum.readyGate = 1;
+  cookDimSum.readyPickerDrag = false;
+  t.push_back(cookDimSum);
+  t.push_back(Eating("EatDimSum", "EatDimSum"));
+  DishSceneRow mix = Unblocking(Row("SpringRollsMixIngredients", "SpringRollsMixIngredients",
+                                    "SpringRollsBakeWrapper", {1.0f}, 1.0f, {}));
+  mix.nextAtOnce = true;
+  t.push_back(mix);
+  DishSceneRow bake = Unblocking(
+      Row("SpringRollsBakeWrapper", "SpringRollsBakeWrapper", "MakeSpringRolls", {1.0f}, 1.0f, {}));
+  bake.loadNextLogs = false;
+  t.push_back(bake);
+  DishSceneRow make =
+      Row("MakeSpringRolls", "MakeSpringRollsScene", "FrySpringRolls", {0.1f}, 0.1f, {});
+  make.loadNextLogs = false;
+  t.push_back(make);
+  DishSceneRow fry = Unblocking(
+      Row("FrySpringRolls", "FrySpringRollsScene", "EatSpringRolls", {1.0f}, std::nullopt, {}));
+  fry.waitUntilUnpaused = true;
+  fry.leaveGate = -1;
+  t.push_back(fry);
+  t.push_back(Eating("EatSpringRolls", "EatSpringRolls"));
+  return t;
+}
+
+}  // namespace
+
+const std::vector<DishSceneRow>& DishSceneTable::Rows() {
+  static const std::vector<DishSceneRow> rows = Build();
+  return rows;
+}
+
+const DishSceneRow* DishSceneTable::Find(std::string_view scene) {
+  for (const auto& r : Rows())
+    if (r.scene == scene) return &r;
+  return nullptr;
+}
+
+}  // namespace wok
