@@ -78,6 +78,7 @@ TweenHandle Tween::Start(SceneObject* object, TweenProperty property, Vector3 to
   s.from = TweenModule::Read(*object, property);
   s.to = to;
   s.time = time;
+  s.startRotation = object->transform().localRotation;
   return TweenHandle(m->Add(std::move(s)));
 }
 
@@ -92,6 +93,12 @@ TweenHandle Tween::MoveLocalY(SceneObject* object, float to, float time) {
 }
 TweenHandle Tween::RotateZ(SceneObject* object, float to, float time) {
   return Start(object, TweenProperty::LocalEulerZ, Vector3(to, 0, 0), time);
+}
+TweenHandle Tween::RotateBy(SceneObject* object, float angle, unsigned axis, float time) {
+  return Start(object, TweenProperty::LocalRotateBy, Vector3(angle, 0, 0), time, axis);
+}
+TweenHandle Tween::ScaleAxis(SceneObject* object, unsigned axis, float to, float time) {
+  return Start(object, TweenProperty::LocalScale, Vector3(to, to, to), time, axis);
 }
 TweenHandle Tween::Scale(SceneObject* object, Vector3 to, float time) {
   return Start(object, TweenProperty::LocalScale, to, time);

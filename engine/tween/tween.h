@@ -20,6 +20,7 @@ enum class TweenProperty {
   LocalPosition,  // the local position's axes in `axes` (1 x, 2 y, 4 z)
   LocalEulerZ,    // the local Euler z angle, degrees (x and y are kept)
   LocalScale,     // the local scale's axes in `axes`
+  LocalRotateBy,  // an angle (degrees) added about one local axis (`axes` 1 x, 2 y, 4 z)
   Alpha,          // a canvas group's alpha, else a sprite renderer's, else a UI graphic's
 };
 
@@ -56,7 +57,12 @@ class Tween {
   static TweenHandle MoveLocalY(SceneObject* object, float to, float time);
   // From the current local Euler z angle to `to` (degrees; no wrapping, so 350 → 440 turns 90).
   static TweenHandle RotateZ(SceneObject* object, float to, float time);
+  // Turns by `angle` degrees added to the start rotation about the local `axis` (1 x, 2 y, 4 z);
+  // the path is the angle itself, so -360 turns once and ends where it began.
+  static TweenHandle RotateBy(SceneObject* object, float angle, unsigned axis, float time);
   static TweenHandle Scale(SceneObject* object, Vector3 to, float time);
+  // One axis of the local scale (1 x, 2 y, 4 z).
+  static TweenHandle ScaleAxis(SceneObject* object, unsigned axis, float to, float time);
   static TweenHandle Alpha(SceneObject* object, float to, float time);
 
   // Ends every tween of the object (not of its children), without completions.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,31 @@ TEST_F(Tweens, AlphaDrivesACanvasGroupElseASprite) {
   EXPECT_NEAR(r->color.a, 0.9f, 1e-5);
   app.Frames(2);
   EXPECT_EQ(g->alpha, 0);
+}
+
+// A flip: an angle added about a local axis of an already turned object, so that -360 turns
+// once (an Euler target would not move at all) and ends where it began.
+TEST_F(Tweens, RotateByAddsAnAngleAboutALocalAxisAndScaleAxisDrivesOneAxis) {
+  SceneObject* o = SceneObject::Create("Figure");
+  o->transform().SetLocalEulerAngles(Vector3(0, -90, 0));  // its right axis along +z
+  const Quaternion start = o->transform().localRotation;
+  Tween::RotateBy(o, -360, 4, 1.0f);
+  app.Frames(5);
+  // Half way: upside down about its own z axis, whose world direction did not change.
+  EXPECT_NEAR(o->transform().up().y, -1, 1e-4);
+  EXPECT_NEAR((o->transform().rotation() * Vector3(0, 0, 1) - start * Vector3(0, 0, 1)).magnitude(),
+              0, 1e-4);
+  app.Frames(2);
+  // 252 of 360 degrees: three quarters turned is 270, so the figure's up leans towards its right.
+  EXPECT_NEAR(o->transform().up().y, std::cos(252 * Mathf::Deg2Rad), 1e-4);
+  app.Frames(3);
+  EXPECT_LT(Quaternion::Angle(o->transform().localRotation, start), 0.05f);
+  EXPECT_FALSE(Tween::IsTweening(o));
+
+  o->transform().localScale = Vector3(1, 1, 1);
+  Tween::ScaleAxis(o, 2, 0.5f, 0.2f);
+  app.Frames(2);
+  EXPECT_EQ(o->transform().localScale, Vector3(1, 0.5f, 1));
 }
 
 }  // namespace

@@ -82,6 +82,8 @@ Vector3 TweenModule::Read(SceneObject& o, TweenProperty property) {
       return Vector3(t.localEulerAngles().z, 0, 0);
     case TweenProperty::LocalScale:
       return t.localScale;
+    case TweenProperty::LocalRotateBy:
+      return Vector3();
     case TweenProperty::Alpha:
       if (auto* g = o.GetComponent<CanvasGroup>()) return Vector3(g->alpha, 0, 0);
       if (auto* r = o.GetComponent<SpriteRenderer>()) return Vector3(r->color.a, 0, 0);
@@ -110,6 +112,12 @@ void TweenModule::Apply(State& s, float progress) {
     case TweenProperty::LocalEulerZ: {
       Vector3 e = t.localEulerAngles();
       t.SetLocalEulerAngles(Vector3(e.x, e.y, v.x));
+      break;
+    }
+    case TweenProperty::LocalRotateBy: {
+      Vector3 axis((s.axes & 1u) ? 1.0f : 0.0f, (s.axes & 2u) ? 1.0f : 0.0f,
+                   (s.axes & 4u) ? 1.0f : 0.0f);
+      t.localRotation = s.startRotation * Quaternion::AngleAxis(v.x, axis);
       break;
     }
     case TweenProperty::Alpha:

@@ -23,6 +23,7 @@ class TweenModule : public EngineModule {
     TweenProperty property = TweenProperty::Position;
     unsigned axes = 7;
     Vector3 from, to;
+    Quaternion startRotation;  // LocalRotateBy turns from here
     float time = 0;
     float elapsed = 0;
     TweenEase ease = TweenEase::Linear;
