@@ -99,6 +99,46 @@ TEST(RigidbodyTest, ABallLandingFlatOnABlockMeetsOnePointWithAnUpwardNormal) {
   }
 }
 
+// Far from the origin, on blocks of any width, from jumps of any length and with the figure
+// turned mid-flip, a flat landing still meets its block with the normal (0, 1, 0) exactly.
+TEST(RigidbodyTest, FlatLandingsAnywhereKeepTheExactUpwardNormal) {
+  int landings = 0;
+  for (float x : {7.294f, 41.5f})
+    for (float width : {0.57f, 1.0f})
+      for (float along : {0.0f, 3.9f})
+        for (float turn : {0.0f, -300.0f}) {
+          TestApp app;
+          app.Start();
+          // A copy of a block, moved and resized after it joined.
+          SceneObject* first = MakeBox("Stage", {0, -0.25f, 0}, {1, 0.5f, 1});
+          app.Frames(1);
+          SceneObject* block = Instantiate(first);
+          block->transform().SetPosition({x, -0.25f, x / 3});
+          block->transform().localScale = {width, 0.5f, width};
+          SceneObject* ball =
+              MakeBall("Player", {x - 0.1f - along * 0.2f, 1.3f, x / 3 + 0.05f}, 0.2f);
+          ball->transform().SetEulerAngles({0, 0, turn});
+          ball->GetComponent<Rigidbody>()->velocity = {along, -4, 0};
+          auto* log = ball->AddComponent<Landing>();
+          Time::SetTimeScale(1.8f);
+          for (int i = 0; i < 120 && log->enters.empty(); ++i) {
+            ball->transform().Rotate(Vector3(0, 0, -3));
+            app.Frames(1);
+          }
+          Time::SetTimeScale(1);
+          ASSERT_EQ(log->enters.size(), 1u);
+          ASSERT_EQ(log->enters[0].gameObject.get(), block);
+          ContactPoint p = log->enters[0].GetContact(0);
+          // Only landings inside the top face (not on its edge).
+          if (std::abs(p.point.x - x) > width / 2 - 0.01f) continue;
+          ++landings;
+          EXPECT_EQ(p.normal, Vector3(0, 1, 0))
+              << "x " << x << " width " << width << " along " << along << " turn " << turn << ": y "
+              << p.normal.y;
+        }
+  EXPECT_GT(landings, 12);
+}
+
 TEST(RigidbodyTest, ARestingBallStaysInContactAndLeavingItEndsTheContact) {
   TestApp app;
   app.Start();

@@ -27,6 +27,15 @@ btQuaternion Bt(Quaternion q) {
 Vector3 Gb(const btVector3& v) {
   return {v.x(), v.y(), v.z()};
 }
+// A contact normal as an exact unit vector: Bullet's own normalisation is approximate (a
+// normal straight up can come out as (0, 0.99999994, 0)), so it is done again in double.
+Vector3 UnitNormal(const btVector3& v) {
+  const double x = v.x(), y = v.y(), z = v.z();
+  const double length = std::sqrt(x * x + y * y + z * z);
+  if (!(length > 0)) return Gb(v);
+  return {static_cast<float>(x / length), static_cast<float>(y / length),
+          static_cast<float>(z / length)};
+}
 Quaternion Gb(const btQuaternion& q) {
   return {q.x(), q.y(), q.z(), q.w()};
 }
@@ -597,7 +606,7 @@ std::vector<Physics3DModule::Found> Physics3DModule::World::Gather() const {
         out.push_back(std::move(f));
       }
       Vector3 onA = Gb(pt.getPositionWorldOnA()), onB = Gb(pt.getPositionWorldOnB());
-      Vector3 normal = Gb(pt.m_normalWorldOnB);
+      Vector3 normal = UnitNormal(pt.m_normalWorldOnB);
       if (swap)
         out.back().points.push_back({onB, onA, -normal, distance});
       else
