@@ -281,13 +281,40 @@ void PizzaManager(SceneObject*) {
   SceneObject::Create("Lock", button);
   manager->toUnlockIfCheeseOrSeasoning = button;
 }
-void HopPlayer(SceneObject*) {
-  auto* player = SceneObject::Create("Player")->AddComponent<arcade::Player>();
+// The hop game's run has failed: once the player has started, its relive offer opens (or,
+// with `expired`, has already run out onto the game-over panel).
+class HopFailure : public Component {
+  GB_CLASS(HopFailure, Component)
+ public:
+  bool expired = false;
+  void Start() override {
+    auto* player = GetComponent<arcade::Player>();
+    player->_enableInput = false;
+    player->gameOver = true;
+    player->ShowRelife();
+    if (expired) {
+      player->relifeTimer = -1;
+      player->RelifePanel->SetActive(false);
+      player->ShowGameOver();
+    }
+  }
+};
+GB_DEFINE_CLASS(HopFailure) {}
+
+void MakeHopPlayer(bool expired) {
+  SceneObject* o = SceneObject::Create("Player");
+  auto* player = o->AddComponent<arcade::Player>();
   player->RelifePanel = SceneObject::Create("RelifePanel");
+  player->RelifePanel->SetActive(false);
   player->RankPanel = SceneObject::Create("RankPanel");
-  player->relifeTimer = 3.5f;
-  player->_enableInput = false;
-  player->gameOver = true;
+  player->RankPanel->SetActive(false);
+  o->AddComponent<HopFailure>()->expired = expired;
+}
+void HopPlayer(SceneObject*) {
+  MakeHopPlayer(false);
+}
+void HopPlayerOfferExpired(SceneObject*) {
+  MakeHopPlayer(true);
 }
 arcade::GamePlayManager* MakeKnifeGame(bool offerOpen) {
   auto* play = SceneObject::Create("GamePlayManager")->AddComponent<arcade::GamePlayManager>();
@@ -460,7 +487,17 @@ TEST(HostBridge, VideoRewardTable) {
        [](BridgeRun& run) {
          NothingHappened(run);
          EXPECT_TRUE(Shown("RelifePanel"));
-         EXPECT_EQ(SceneObject::Find("Player")->GetComponent<arcade::Player>()->relifeTimer, 3.5f);
+         EXPECT_GT(SceneObject::Find("Player")->GetComponent<arcade::Player>()->relifeTimer, 4.9f);
+       }},
+      // A late answer: the offer ran out and the game-over panel has paid.
+      {"hop 2 after the hop offer ran out", &kHop, "HopHop", &HopPlayerOfferExpired, 2,
+       [](BridgeRun& run) {
+         auto* player = SceneObject::Find("Player")->GetComponent<arcade::Player>();
+         EXPECT_TRUE(Shown("RankPanel"));
+         run.app->Run(0.12f);
+         EXPECT_FALSE(player->_enableInput);
+         EXPECT_TRUE(player->gameOver);
+         EXPECT_TRUE(Shown("RankPanel"));
        }},
       {"hop 3 continues the knife game", &kHop, "Game2", &KnifeGame, 3,
        [](BridgeRun&) {

@@ -78,6 +78,18 @@ void StopTimerSound() {
   if (AudioController* a = BoxAudio()) a->StopTimerSound();
 }
 
+Sequence CountdownFill(Ref<Image> fill, float step) {
+  PlayTimerSound();
+  float amount = 1;
+  while (amount > 0) {
+    if (fill) fill->fillAmount = amount;
+    co_await WaitForSeconds{step};
+    amount -= 0.01f;
+  }
+  if (fill) fill->fillAmount = amount;
+  StopTimerSound();
+}
+
 std::string AwardText(BoxGame game, int coins) {
   const std::string n = std::to_string(coins);
   switch (game) {

@@ -44,6 +44,9 @@ AudioController* BoxAudio();
 // The countdown's tick, on the box's audio controller.
 void PlayTimerSound();
 void StopTimerSound();
+// The offer's countdown fill: the tick on, the fill from 1 down by 0.01 every `step` seconds of
+// game time until it is no longer above 0, then the tick off. Start it on the game's controller.
+gb::Sequence CountdownFill(gb::Ref<gb::Image> fill, float step);
 
 // Rule 3, the game-over award and best texts, per game.
 enum class BoxGame { Hop, Stack, Knife, Snake };

@@ -23,7 +23,6 @@ void RegisterScenes(gb::SceneRegistry& scenes);
 void BuildMainMenu();
 // box_game_scenes.cpp
 void BuildStartHop();
-void BuildHopHop();
 void BuildHome2();
 void BuildGame4();
 void BuildGame5();
@@ -36,6 +35,8 @@ void RegisterKnifePlayTemplates(gb::SceneRegistry& scenes);
 // follow its size), tinted (the default knife, and the shop's skins).
 gb::SceneObject* KnifeTemplate(const std::string& name, gb::SceneObject* parent,
                                std::shared_ptr<gb::Sprite> sprite, gb::Color tint);
+// hop/scenes/hophop_scene.cpp
+void BuildHopHop();
 // pole_bridge/scenes/game3_scene.cpp
 void BuildGame3();
 // The box's queued toast ("Toast" with "Background" and "Message") on `canvas`.

@@ -3,7 +3,6 @@
 #include "arcade/scenes/arcade_scenes.h"
 
 #include "arcade/frame/toast_hop.h"
-#include "arcade/hop/player.h"
 #include "arcade/hop/start_hop.h"
 #include "arcade/knife/main_menu2.h"
 #include "arcade/snake/player_movment.h"
@@ -46,16 +45,6 @@ void BuildStartHop() {
                       title, "StartGame");
   gb::kit::MakeButton("BackButton", canvas, {-400, 820}, {140, 140}, Color(0.4f, 0.4f, 0.8f, 1),
                       title, "Back");
-}
-
-void BuildHopHop() {
-  SceneObject* canvas = Start("HopHop");
-  auto* player = SceneObject::Create("Player")->AddComponent<Player>();
-  player->TotalScoreText = gb::kit::Label("TotalScoreText", canvas, {0, 500}, {400, 100}, "0");
-  player->RankPanel = Panel("RankPanel", canvas, false);
-  // The run has just ended: the relive offer is open.
-  player->RelifePanel = Panel("RelifePanel", canvas, true);
-  player->relifeTimer = 5;
 }
 
 // The box's toast: a background and a message under "Toast", hidden until a toast shows.

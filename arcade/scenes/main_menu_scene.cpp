@@ -1,6 +1,8 @@
 // Scene data of the arcade box menu.
 #include "arcade/scenes/arcade_scenes.h"
 
+#include <string>
+
 #include "arcade/frame/audio_controller.h"
 #include "arcade/frame/main_menu_controller.h"
 #include "engine/kit/scene_kit.h"
@@ -24,6 +26,14 @@ void BuildMainMenu() {
   audio->BackgroundMusic = AudioClip::Create("BackgroundMusic", 60);
   audio->btnSfx = AudioClip::Create("btnSfx", 0.2f);
   audio->timeSfx = AudioClip::Create("timeSfx", 1);
+  // The block-hopping game's: the rising charge, then its held top note; a combo clip a streak.
+  audio->ClickBoxClip = {AudioClip::Create("ClickBoxClip0", 1.5f),
+                         AudioClip::Create("ClickBoxClip1", 0.3f)};
+  for (int i = 0; i < 5; ++i)
+    audio->ComboClip.push_back(AudioClip::Create("ComboClip" + std::to_string(i), 0.5f));
+  audio->StartClip = AudioClip::Create("StartClip", 0.5f);
+  audio->IconClip = AudioClip::Create("IconClip", 0.5f);
+  audio->FailClip = AudioClip::Create("FailClip", 1);
   // The pole-bridge walker's sources, children of the controller (muted with the box music).
   audio->inGamePlaySound = gb::kit::Sound("inGamePlaySound", audioObject, 30, true);
   audio->collectableSound = gb::kit::Sound("collectableSound", audioObject, 0.3f);

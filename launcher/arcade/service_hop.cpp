@@ -70,8 +70,9 @@ void Service_hop::GiveVideoReward(int request) {
       RefreshSnakeCoins();
       break;
     case 2:
-      // The hop game's relive; only the bridge of "HopHop" cached the player.
-      if (arcade::Player* hop = player.get()) {
+      // The hop game's relive; only the bridge of "HopHop" cached the player. A late answer
+      // must not relive a run whose offer has run out (its game-over panel has paid).
+      if (arcade::Player* hop = player.get(); hop && hop->relifeTimer >= 0) {
         hop->relifeTimer = -1;
         if (hop->RelifePanel) hop->RelifePanel->SetActive(false);
         hop->Relife();
