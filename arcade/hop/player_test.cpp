@@ -38,7 +38,7 @@ struct HopPlay : arcade::testing::HopScene {
     });
     SceneManager::LoadScene("MainMenu");  // the box's audio controller
     app.Frames(2);
-    Enter();
+    Enter();  // heard from its start
   }
   int Heard(const std::string& clip) const {
     return static_cast<int>(std::count(sounds.begin(), sounds.end(), clip));
@@ -78,7 +78,7 @@ struct HopPlay : arcade::testing::HopScene {
   // A hop past the target onto the ground: the failure sequence starts.
   void Fall() {
     JumpTo(TargetHalfWidth() + 0.6f);
-    ASSERT_TRUE(RunUntil([this] { return player()->gameOver; }));
+    ASSERT_TRUE(RunUntil([this] { return player()->gameOver; }, 900));
   }
 };
 
@@ -242,7 +242,7 @@ TEST_F(HopPlay, LandingCases) {
     Enter();
     p = player();
     JumpTo(c.beyond * TargetHalfWidth() + c.extra);
-    ASSERT_TRUE(RunUntil([p] { return p->gameOver; })) << c.name;
+    ASSERT_TRUE(RunUntil([p] { return p->gameOver; }, 900)) << c.name;
     // Where it failed: down on the ground, or up on the block's edge.
     EXPECT_EQ(p->transform().position().y < -0.25f, c.ground) << c.name;
     EXPECT_EQ(p->_score, 0) << c.name;

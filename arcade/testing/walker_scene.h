@@ -11,25 +11,13 @@
 #include "arcade/pole_bridge/movement.h"
 #include "arcade/pole_bridge/stand.h"
 #include "arcade/pole_bridge/ui_manager.h"
-#include "arcade/testing/box_scenes.h"
+#include "arcade/testing/box_game_test.h"
 #include "engine/testing/test_app.h"
 
 namespace arcade::testing {
 
-struct WalkerScene : ::testing::Test {
-  explicit WalkerScene(uint64_t seed = 1) : app(&BoxScenes(), seed) {}
-  gb::testing::TestApp app;
-
-  void SetUp() override {
-    app.Start();
-    gb::SceneManager::LoadScene("MainMenu");  // the box's audio controller
-    app.Frames(2);
-    Enter();
-  }
-  void Enter() {
-    gb::SceneManager::LoadScene("Game3");
-    app.Frames(2);
-  }
+struct WalkerScene : BoxGameTest {
+  explicit WalkerScene(uint64_t seed = 1) : BoxGameTest("Game3", seed) {}
 
   UIManager* ui() { return UIManager::instance.get().get(); }
   Movement* movement() { return ui()->parentObject.get(); }
@@ -37,7 +25,6 @@ struct WalkerScene : ::testing::Test {
   HomePanelView* home() { return ui()->panelHome->GetComponent<HomePanelView>(); }
   gb::Transform& hero() { return *movement()->player; }
   gb::Transform& stick() { return *movement()->stick; }
-  static bool Shown(gb::SceneObject* o) { return o && o->activeInHierarchy(); }
 
   // The pillar the next pole must reach.
   Stand* Target() {
@@ -60,15 +47,6 @@ struct WalkerScene : ::testing::Test {
     stick().localScale = movement()->targetScale;
     movement()->canPlay = false;
     movement()->StartCoroutine("FallStick", 90.0f);
-  }
-  // Frames until `done` (at most `limit`); true when it came.
-  template <class F>
-  bool RunUntil(F done, int limit = 600) {
-    for (int i = 0; i < limit; ++i) {
-      if (done()) return true;
-      app.Frames(1);
-    }
-    return done();
   }
   // A pole to the target's centre, the walk and the slide: the next pole may grow.
   void GoodWalk() {
