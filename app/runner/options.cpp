@@ -19,8 +19,7 @@ bool ParseFrame(std::string_view s, double& out) {
   if (size_t slash = s.find('/'); slash != std::string_view::npos) {
     double num = 0;
     double den = 0;
-    if (!ReadNumber(s.substr(0, slash), num) || !ReadNumber(s.substr(slash + 1), den) ||
-        den == 0) {
+    if (!ReadNumber(s.substr(0, slash), num) || !ReadNumber(s.substr(slash + 1), den) || den == 0) {
       return false;
     }
     value = num / den;
@@ -204,7 +203,8 @@ counting on across `restart`:
                                             was expected and what was seen
   N passed, N failed                        the last line: expectations held / failed (a
                                             failed step counts as failed)
-Line breaks inside a text are written as \n.
+Line breaks inside a text are written as \n. After the run `play` writes on standard error
+`played S s of game time in W s (R× real time)`: the app time of every FILE against the wall clock.
 
 Default host policy of `run` (host call -> answer sent to the main camera):
 )" + HostPolicy::Describe(HostPolicy::Defaults(), "  ") +

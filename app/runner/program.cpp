@@ -1,6 +1,8 @@
 #include "app/runner/program.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <ostream>
@@ -55,11 +57,23 @@ bool MakeDir(const std::string& dir, std::ostream& err) {
 std::string NumberedPath(const std::string& path, std::size_t index, std::size_t count) {
   if (count <= 1) return path;
   fs::path p(path);
-  return (p.parent_path() / (p.stem().string() + "-" + std::to_string(index + 1) + p.extension().string()))
+  return (p.parent_path() /
+          (p.stem().string() + "-" + std::to_string(index + 1) + p.extension().string()))
       .string();
 }
 
 }  // namespace
+
+std::string Program::PlayedLine(double gameSeconds, double wallSeconds) {
+  char line[128];
+  if (wallSeconds > 0)
+    std::snprintf(line, sizeof line, "played %.1f s of game time in %.2f s (%.0f\u00d7 real time)",
+                  gameSeconds, wallSeconds, gameSeconds / wallSeconds);
+  else
+    std::snprintf(line, sizeof line, "played %.1f s of game time in %.2f s", gameSeconds,
+                  wallSeconds);
+  return line;
+}
 
 std::optional<std::string> Program::DefaultDataDir(const char* xdgDataHome, const char* home) {
   if (xdgDataHome && *xdgDataHome) return (fs::path(xdgDataHome) / "gamebox").string();
@@ -111,6 +125,7 @@ int Program::Play(const Options& options) {
   if (malformed) return kBadInput;
 
   RunResult total;
+  const auto started = std::chrono::steady_clock::now();
   for (size_t i = 0; i < scenarios.size(); ++i) {
     std::optional<TempDir> temp;
     std::string dataDir;
@@ -133,14 +148,20 @@ int Program::Play(const Options& options) {
     config.seed = options.seed.value_or(1);
     if (options.frame) config.frame = *options.frame;
     config.quiet = options.quiet;
-    if (options.screenshot) config.screenshot = NumberedPath(*options.screenshot, i, scenarios.size());
+    if (options.screenshot)
+      config.screenshot = NumberedPath(*options.screenshot, i, scenarios.size());
     if (!options.quiet) out_ << TraceFormatter::FileHeader(scenarios[i].file) << "\n";
     ScenarioRunner runner(config, out_);
     RunResult result = runner.Play(scenarios[i]);
     total.passed += result.passed;
     total.failed += result.failed;
+    total.gameSeconds += result.gameSeconds;
   }
   out_ << TraceFormatter::Summary(total.passed, total.failed) << "\n";
+  err_ << PlayedLine(
+              total.gameSeconds,
+              std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count())
+       << "\n";
   return total.failed > 0 ? kSomeFailed : kAllHeld;
 }
 

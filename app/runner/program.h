@@ -24,6 +24,8 @@ class Program {
 
   // The user's data folder for `run`: $XDG_DATA_HOME/gamebox, else $HOME/.local/share/gamebox.
   static std::optional<std::string> DefaultDataDir(const char* xdgDataHome, const char* home);
+  // What `play` prints on standard error after the run: how fast game time went.
+  static std::string PlayedLine(double gameSeconds, double wallSeconds);
 
  private:
   int Play(const Options& options);

@@ -66,6 +66,18 @@ TEST_F(ProgramTest, ExitStatusTellsWhetherEveryExpectationHeld) {
                       "5 passed, 1 failed\n");
 }
 
+TEST_F(ProgramTest, PlayTellsOnStandardErrorHowMuchGameTimeItPlayed) {
+  // 2.1 s of running after the first frame, in each of two files.
+  std::string good = Write("good.scn", "start\nrun 2.1\nexpect scene Main\n");
+  ASSERT_EQ(Main({"play", "--demo", "--frame", "0.1", good, good}), 0) << out_ << err_;
+  EXPECT_TRUE(err_.starts_with("played 4.4 s of game time in ")) << err_;
+  EXPECT_TRUE(err_.ends_with("\u00d7 real time)\n")) << err_;
+  EXPECT_EQ(out_.find("played"), std::string::npos) << out_;
+
+  EXPECT_EQ(Program::PlayedLine(370, 0.5),
+            "played 370.0 s of game time in 0.50 s (740\u00d7 real time)");
+}
+
 TEST_F(ProgramTest, MalformedFileGivesFileLineReasonAndPlaysNothing) {
   std::string good = Write("good.scn", "start\nexpect scene Start\n");
   std::string broken = Write("broken.scn", "start\nbogus 1\n");

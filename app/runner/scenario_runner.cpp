@@ -7,10 +7,10 @@
 #include <ostream>
 
 #include "app/runner/host_policy.h"
-#include "app/scenario/numbers.h"
 #include "app/runner/object_lookup.h"
 #include "app/runner/trace_formatter.h"
 #include "app/runner/ui_text_hook.h"
+#include "app/scenario/numbers.h"
 #include "engine/core/class_info.h"
 #include "engine/core/screen.h"
 #include "engine/render/render_texture.h"
@@ -106,6 +106,7 @@ RunResult ScenarioRunner::Play(const Scenario& scenario) {
       ++result_.failed;
     }
   }
+  result_.gameSeconds = Now();
   StopApp();
   scenario_ = nullptr;
   return result_;

@@ -11,8 +11,8 @@
 
 #include "app/runner/app_session.h"
 #include "app/scenario/scenario.h"
-#include "engine/core/internal/gestures.h"
 #include "engine/core/internal/engine.h"
+#include "engine/core/internal/gestures.h"
 #include "engine/host/simulated_host.h"
 
 namespace gb::app {
@@ -32,6 +32,7 @@ struct RunnerConfig {
 struct RunResult {
   int passed = 0;
   int failed = 0;
+  double gameSeconds = 0;  // app time played, over every restart
 };
 
 // Plays one scenario against a fresh app with a simulated host, printing the trace and the

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -283,7 +282,8 @@ TEST_F(ScenarioRunnerTest, StepsThatCannotHappenFailWithTheirLine) {
                 "t.scn:3 call Nope Go: no class named Nope",
                 "t.scn:4 call DemoBoot LoadMain: no active component of class DemoBoot",
                 "t.scn:5 call DemoMain Jump: DemoMain has no method Jump (it has: "
-                "GetValueOfVideoCallback, GetVideoCallback, ShowPanel, OpenPlayground, ShowVideo, AddScore, "
+                "GetValueOfVideoCallback, GetVideoCallback, ShowPanel, OpenPlayground, ShowVideo, "
+                "AddScore, "
                 "ShareScore)",
                 "t.scn:6 call DemoMain AddScore lots: DemoMain.AddScore takes int, not string",
                 "t.scn:7 send Nobody AddScore 1: no object Nobody",
@@ -512,7 +512,7 @@ const SceneRegistry& BenchScenes() {
       canvas->AddComponent<RectTransform>();
       canvas->AddComponent<Canvas>();
       SceneObject* pic = SceneObject::Create("Pic", canvas);
-      pic->AddComponent<RectTransform>()->sizeDelta = {10, 10};
+      pic->AddComponent<RectTransform>()->SetSizeDelta({10, 10});
       auto texture = std::make_shared<Texture2D>(2, 2);
       texture->SetPixel(1, 0, Color(0, 1, 0, 1));
       texture->Apply();
