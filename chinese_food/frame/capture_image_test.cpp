@@ -56,7 +56,7 @@ struct CaptureWorld {
       capture->canvas2 = canvas;
       SceneObject* frame = SceneObject::Create("SC_ImageRect", layer);
       auto* rt = frame->AddComponent<RectTransform>();
-      rt->sizeDelta = Vector2(400, 300);
+      rt->SetSizeDelta(Vector2(400, 300));
       rt->SetAnchoredPosition(Vector2(0, offsetY));
       capture->SC_ImageRect = rt;
       layer->SetActive(false);

@@ -24,16 +24,16 @@ void BuildButtonScene() {
   canvas->AddComponent<gb::Canvas>();
   // A strip that scrolls, with the button on it.
   auto* strip = gb::SceneObject::Create("Strip", canvas);
-  strip->AddComponent<gb::RectTransform>()->sizeDelta = {1000, 400};
+  strip->AddComponent<gb::RectTransform>()->SetSizeDelta({1000, 400});
   strip->AddComponent<RaycastTarget_wok>();
   auto* scroll = strip->AddComponent<gb::ScrollRect>();
   auto* content = gb::SceneObject::Create("Content", strip);
   auto* crt = content->AddComponent<gb::RectTransform>();
-  crt->sizeDelta = {3000, 400};
+  crt->SetSizeDelta({3000, 400});
   scroll->content = crt;
   scroll->vertical = false;
   auto* b = gb::SceneObject::Create("Dough", content);
-  b->AddComponent<gb::RectTransform>()->sizeDelta = {300, 300};
+  b->AddComponent<gb::RectTransform>()->SetSizeDelta({300, 300});
   b->AddComponent<gb::Image>();
   auto* button = b->AddComponent<CustomButton>();
   button->onDown.AddListener([] { events.push_back("down"); });

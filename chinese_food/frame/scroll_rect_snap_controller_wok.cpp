@@ -45,7 +45,7 @@ void ScrollRectSnapController_wok::Awake() {
   }
   if (SceneObject* viewport = gameObject()->parent()) {
     if (auto* vrt = viewport->GetComponent<RectTransform>())
-      vrt->sizeDelta = Vector2(cellSizeX, cellSizeY);
+      vrt->SetSizeDelta(Vector2(cellSizeX, cellSizeY));
   }
   if (horizontalList) {
     if (view) {
@@ -87,13 +87,13 @@ void ScrollRectSnapController_wok::Awake() {
   if (horizontalList) {
     length = n * cellSizeX + spacing * (n - 1);
     if (rt) {
-      rt->sizeDelta = Vector2(length, cellSizeY);
+      rt->SetSizeDelta(Vector2(length, cellSizeY));
       rt->SetAnchoredPosition(Vector2(length - 2 * spacing, rt->anchoredPosition().y));
     }
   } else {
     length = n * cellSizeY + spacing * (n - 1);
     if (rt) {
-      rt->sizeDelta = Vector2(cellSizeX, length);
+      rt->SetSizeDelta(Vector2(cellSizeX, length));
       rt->SetAnchoredPosition(Vector2(rt->anchoredPosition().x, -(length - 2 * spacing)));
     }
   }

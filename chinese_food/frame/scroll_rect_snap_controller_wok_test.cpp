@@ -84,7 +84,7 @@ TEST(ScrollRectSnapController_wok, SetUpLaysOutTheStripAndRestsOnTheFirstElement
   EXPECT_EQ(k.c->snapPositions, (std::vector<float>{700, 350, 0, -350, -700}));
   EXPECT_EQ(k.c->currentCharCheckTemp, 175);
   EXPECT_EQ(k.c->listOfCharacters.size(), 5u);
-  EXPECT_EQ(k.scroll->gameObject()->GetComponent<RectTransform>()->sizeDelta, Vector2(300, 400));
+  EXPECT_EQ(k.scroll->gameObject()->GetComponent<RectTransform>()->sizeDelta(), Vector2(300, 400));
   EXPECT_FALSE(k.scroll->vertical);
   EXPECT_NEAR(k.P(), 700, 1);
   EXPECT_EQ(k.c->currentCharacter, 0);

@@ -133,9 +133,9 @@ void BuildSelectMiniGame() {
   scroll->movementType = gb::ScrollRect::MovementType::Clamped;
   gb::SceneObject* content = gb::SceneObject::Create("Content", strip);
   auto* contentRt = content->AddComponent<gb::RectTransform>();
-  contentRt->anchorMin = contentRt->anchorMax = {0, 0.5f};
-  contentRt->pivot = {0, 0.5f};
-  contentRt->sizeDelta = {5 * kCard + 6 * kGap, 700};
+  contentRt->SetAnchors({0, 0.5f}, {0, 0.5f});
+  contentRt->SetPivot({0, 0.5f});
+  contentRt->SetSizeDelta({5 * kCard + 6 * kGap, 700});
   contentRt->SetAnchoredPosition({0, 0});
   scroll->content = contentRt;
   auto* menu = strip->AddComponent<ScrollMenu>();
@@ -148,8 +148,8 @@ void BuildSelectMiniGame() {
   for (int i = 0; i < 5; ++i) {
     gb::SceneObject* holder = gb::SceneObject::Create("Dish" + std::to_string(i + 1), content);
     auto* rt = holder->AddComponent<gb::RectTransform>();
-    rt->anchorMin = rt->anchorMax = {0, 0.5f};
-    rt->sizeDelta = {kCard, 620};
+    rt->SetAnchors({0, 0.5f}, {0, 0.5f});
+    rt->SetSizeDelta({kCard, 620});
     rt->SetAnchoredPosition({kGap + kCard / 2 + i * (kCard + kGap), 0});
     RoundedPicture("Card", holder, {0, 0}, {kCard, 620}, kCream)->raycastTarget = false;
     gb::Image* img =

@@ -46,7 +46,8 @@ ScrollMenu* PickerFixture::Build(const Options& options) {
   SceneObject* contentObject =
       gb::kit::UIRect("Content", view->gameObject(), {0, 0}, {200 * kButtons, 220});
   auto* content = contentObject->GetComponent<RectTransform>();
-  content->anchorMin = content->anchorMax = content->pivot = {0, 0.5f};
+  content->SetAnchors({0, 0.5f}, {0, 0.5f});
+  content->SetPivot({0, 0.5f});
   content->SetAnchoredPosition({0, 0});
   scroll->content = content;
   menu->scrollRect = scroll;
@@ -56,7 +57,7 @@ ScrollMenu* PickerFixture::Build(const Options& options) {
     SceneObject* holder = gb::kit::UIRect("Item" + std::to_string(i + 1), contentObject,
                                           {100.0f + 200 * i, 0}, {180, 180});
     auto* hrt = holder->GetComponent<RectTransform>();
-    hrt->anchorMin = hrt->anchorMax = {0, 0.5f};
+    hrt->SetAnchors({0, 0.5f}, {0, 0.5f});
     hrt->SetAnchoredPosition({100.0f + 200 * i, 0});
     // Picker items that are pulled out sit in their slot (the holder); the button image and
     // the lock badge are the item's first and second children.
@@ -76,7 +77,7 @@ ScrollMenu* PickerFixture::Build(const Options& options) {
       drag->scrollMenu = menu;
       drag->scrollRect = scroll;
       SceneObject* tp = SceneObject::Create("TestPoint", item);
-      tp->AddComponent<RectTransform>()->sizeDelta = {10, 10};
+      tp->AddComponent<RectTransform>()->SetSizeDelta({10, 10});
       if (SceneObject* target = SceneObject::Find("DropTarget"))
         drag->TargetPoint = {&target->transform()};
     } else {

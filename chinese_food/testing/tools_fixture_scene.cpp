@@ -110,7 +110,7 @@ void BuildToolsFixtureScene() {
   auto* canvas2 = layer->AddComponent<Canvas>();
   SceneObject* frame = SceneObject::Create("SC_ImageRect", layer);
   auto* frameRect = frame->AddComponent<RectTransform>();
-  frameRect->sizeDelta = Vector2(963, 939);
+  frameRect->SetSizeDelta(Vector2(963, 939));
   layer->SetActive(false);
   auto* capture = cam->AddComponent<CaptureImage>();
   capture->camera2 = c2;

@@ -53,6 +53,9 @@ class Component : public Object {
   virtual void OnApplicationFocus(bool /*hasFocus*/) {}
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationQuit() {}
+  // Around a change of the object's parent (sent to the components of the object that moves).
+  virtual void OnBeforeTransformParentChanged() {}
+  virtual void OnTransformParentChanged() {}
   // Physics callbacks; they reach a component even while it is disabled.
   virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
   virtual void OnTriggerStay2D(Collider2D* /*other*/) {}
@@ -136,7 +139,7 @@ class Component : public Object {
   std::size_t liveIndex_ = 0;
   static constexpr uint32_t kNoSlot = UINT32_MAX;
   uint32_t hookSlot_[3] = {kNoSlot, kNoSlot, kNoSlot};  // in the engine's lists by frame hook
-  std::vector<uint64_t> sequences_;  // running sequence ids
+  std::vector<uint64_t> sequences_;                     // running sequence ids
 };
 
 namespace detail {

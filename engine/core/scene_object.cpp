@@ -83,14 +83,21 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     return;
   }
   if (parent && parent->IsChildOf(this)) {
-    E().Log(LogLevel::Error, "Cannot make '" + name_ + "' a child of its own descendant '" +
-                                 parent->name_ + "'");
+    E().Log(LogLevel::Error,
+            "Cannot make '" + name_ + "' a child of its own descendant '" + parent->name_ + "'");
     return;
   }
+  Engine& e = E();
+  auto notify = [this, &e](const char* what, void (Component::*hook)()) {
+    std::vector<Component*> targets;
+    for (auto& c : components_)
+      if (c && c->alive()) targets.push_back(c.get());
+    for (Component* c : targets) e.Guard(c, what, [c, hook] { (c->*hook)(); });
+  };
+  notify("OnBeforeTransformParentChanged", &Component::OnBeforeTransformParentChanged);
   Vector3 worldPos = transform_.position();
   Quaternion worldRot = transform_.rotation();
   Vector3 worldScale = transform_.lossyScale();
-  Engine& e = E();
   if (parent_) {
     auto& sib = parent_->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
@@ -117,10 +124,12 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     transform_.SetRotation(worldRot);
     Vector3 ps = parent ? parent->transform_.lossyScale() : Vector3{1, 1, 1};
     auto div = [](float a, float b) { return b == 0 ? a : a / b; };
-    transform_.localScale = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+    transform_.localScale = {div(worldScale.x, ps.x), div(worldScale.y, ps.y),
+                             div(worldScale.z, ps.z)};
   }
   bool now = activeSelf_ && (parent ? parent->activeInHierarchy_ : true);
   if (now != activeInHierarchy_) e.ActivationChanged(this, now);
+  notify("OnTransformParentChanged", &Component::OnTransformParentChanged);
 }
 
 SceneObject* SceneObject::root() {
@@ -151,7 +160,8 @@ SceneObject* SceneObject::FindChild(std::string_view path) const {
 
 int SceneObject::GetSiblingIndex() const {
   const std::vector<SceneObject*>* list = nullptr;
-  if (parent_) list = &parent_->children_;
+  if (parent_)
+    list = &parent_->children_;
   else if (scene_)
     list = &scene_->GetRootGameObjects();
   if (!list) return 0;
@@ -187,7 +197,9 @@ std::string SceneObject::GetPath() const {
   return path;
 }
 
-bool SceneObject::IsLive(const Component* c) { return !c->destroyed_; }
+bool SceneObject::IsLive(const Component* c) {
+  return !c->destroyed_;
+}
 
 void SceneObject::Attach(std::unique_ptr<Component> c) {
   Engine& e = E();
@@ -239,8 +251,8 @@ bool SceneObject::DeliverMessage(std::string_view method, const MethodArgs* args
 }
 
 namespace {
-bool Reported(bool received, SendMessageOptions options, const char* kind,
-              std::string_view method, const std::string& object) {
+bool Reported(bool received, SendMessageOptions options, const char* kind, std::string_view method,
+              const std::string& object) {
   if (!received && options == SendMessageOptions::RequireReceiver)
     E().Log(LogLevel::Error, std::string(kind) + " " + std::string(method) +
                                  " has no receiver! (object '" + object + "')");
@@ -248,7 +260,8 @@ bool Reported(bool received, SendMessageOptions options, const char* kind,
 }
 }  // namespace
 
-bool SceneObject::SendMessage(std::string_view method, const MethodArg& arg, SendMessageOptions options) {
+bool SceneObject::SendMessage(std::string_view method, const MethodArg& arg,
+                              SendMessageOptions options) {
   return Reported(DeliverMessage(method, arg), options, "SendMessage", method, name_);
 }
 

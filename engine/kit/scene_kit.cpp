@@ -30,7 +30,7 @@ SceneObject* ScreenCanvas(const std::string& name) {
 SceneObject* UIRect(const std::string& name, SceneObject* parent, Vector2 pos, Vector2 size) {
   SceneObject* o = SceneObject::Create(name, parent);
   auto* rect = o->AddComponent<RectTransform>();
-  rect->sizeDelta = size;
+  rect->SetSizeDelta(size);
   rect->SetAnchoredPosition(pos);
   return o;
 }

@@ -75,9 +75,9 @@ TEST_P(PaintingQuadTest, ScreenPointsHitTheirTexels) {
     canvas->GetComponent<Canvas>()->worldCamera = camera->GetComponent<Camera>();
     SceneObject* paint = SceneObject::Create("PaintCanvas", canvas);
     auto* rt = paint->AddComponent<RectTransform>();
-    rt->anchorMin = rt->anchorMax = {0, 0};
-    rt->pivot = {0, 0};
-    rt->sizeDelta = {1024, 1024};
+    rt->SetAnchors({0, 0}, {0, 0});
+    rt->SetPivot({0, 0});
+    rt->SetSizeDelta({1024, 1024});
     rt->SetAnchoredPosition({28, 448});
     paint->AddComponent<MeshFilter>();
     paint->AddComponent<MeshRenderer>()->SetSharedMaterial(

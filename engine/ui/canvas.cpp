@@ -50,16 +50,18 @@ Camera* Canvas::eventCamera() const {
 }
 
 void Canvas::UpdateRootTransform() {
-  if (!gameObject() || !isRootCanvas() || renderMode == RenderMode::WorldSpace) return;
+  // A change of the rectangle reads the layout before it (through rect(), which comes here).
+  if (updating_ || !gameObject() || !isRootCanvas() || renderMode == RenderMode::WorldSpace) return;
   if (auto* scaler = GetComponent<CanvasScaler>()) scaler->Apply();
   RectTransform* rt = GetComponent<RectTransform>();
   if (!rt) return;
   float sf = scaleFactor > 0 ? scaleFactor : 1;
   float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
-  rt->anchorMin = {0, 0};
-  rt->anchorMax = {0, 0};
-  rt->pivot = {0.5f, 0.5f};
-  rt->sizeDelta = {w / sf, h / sf};
+  updating_ = true;
+  rt->SetAnchors({0, 0}, {0, 0});
+  rt->SetPivot({0.5f, 0.5f});
+  rt->SetSizeDelta({w / sf, h / sf});
+  updating_ = false;
   Vector3 position;
   Quaternion rotation;
   float unit = 1;  // world units per screen pixel

@@ -43,6 +43,9 @@ class Canvas : public Component {
   void UpdateRootTransform();
 
   void Awake() override;
+
+ private:
+  bool updating_ = false;
 };
 
 }  // namespace gb

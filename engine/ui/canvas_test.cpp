@@ -66,7 +66,8 @@ TEST(CanvasTest, OverlayCanvasFillsAnotherScreenAndTapsLandOnTheScaledLayout) {
     full->AddComponent<RectTransform>()->Stretch();
     Image* corner = MakeImage("Corner", canvas, {}, {108, 192});
     auto* rt = corner->rectTransform();
-    rt->anchorMin = rt->anchorMax = rt->pivot = {1, 1};
+    rt->SetAnchors({1, 1}, {1, 1});
+    rt->SetPivot({1, 1});
     rt->SetAnchoredPosition({0, 0});
     corner->gameObject()->AddComponent<Button>();
   });

@@ -20,8 +20,8 @@ void Image::SetNativeSize() {
   RectTransform* rt = rectTransform();
   Vector2 size;
   if (!rt || !UISprite::PixelSize(sprite.get(), size)) return;
-  rt->anchorMax = rt->anchorMin;
-  rt->sizeDelta = size;
+  rt->SetAnchorMax(rt->anchorMin());
+  rt->SetSizeDelta(size);
 }
 
 namespace {
@@ -76,10 +76,10 @@ void Image::OnPopulateMesh(VertexHelper& vh) const {
     float rectRatio = r.width / r.height;
     if (spriteRatio > rectRatio) {
       float h = r.width / spriteRatio;
-      r = Rect(r.x, r.y + (r.height - h) * rt->pivot.y, r.width, h);
+      r = Rect(r.x, r.y + (r.height - h) * rt->pivot().y, r.width, h);
     } else {
       float w = r.height * spriteRatio;
-      r = Rect(r.x + (r.width - w) * rt->pivot.x, r.y, w, r.height);
+      r = Rect(r.x + (r.width - w) * rt->pivot().x, r.y, w, r.height);
     }
   }
   auto at = [&](Vector2 p) { return Vector2{r.x + p.x * r.width, r.y + p.y * r.height}; };

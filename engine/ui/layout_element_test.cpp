@@ -22,7 +22,7 @@ TEST(LayoutElementTest, TheGridSkipsChildrenThatIgnoreLayout) {
   scenes.Register("S", 0, [] {
     SceneObject* canvas = MakeCanvas();
     RectTransform* grid = SceneObject::Create("Grid", canvas)->AddComponent<RectTransform>();
-    grid->sizeDelta = {400, 400};
+    grid->SetSizeDelta({400, 400});
     auto* g = grid->gameObject()->AddComponent<GridLayoutGroup>();
     g->cellSize = {100, 50};
     g->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
@@ -32,7 +32,7 @@ TEST(LayoutElementTest, TheGridSkipsChildrenThatIgnoreLayout) {
     };
     item("A");
     RectTransform* free = item("Free");  // keeps its own place and size
-    free->sizeDelta = {30, 30};
+    free->SetSizeDelta({30, 30});
     free->SetAnchoredPosition({150, -150});
     free->gameObject()->AddComponent<LayoutElement>()->ignoreLayout = true;
     item("B");

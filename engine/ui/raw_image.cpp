@@ -11,8 +11,8 @@ void RawImage::SetNativeSize() {
   RectTransform* rt = rectTransform();
   Vector2 size;
   if (!rt || !UISprite::TextureSize(texture.get(), size)) return;
-  rt->anchorMax = rt->anchorMin;
-  rt->sizeDelta = {size.x * uvRect.width, size.y * uvRect.height};
+  rt->SetAnchorMax(rt->anchorMin());
+  rt->SetSizeDelta({size.x * uvRect.width, size.y * uvRect.height});
 }
 
 void RawImage::OnPopulateMesh(VertexHelper& vh) const {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/internal/event_system_module.h"
 
 namespace gb {
 
@@ -10,6 +11,92 @@ GB_DEFINE_CLASS(RectTransform) {}
 
 void RectTransform::Awake() {
   ResolveChain();
+  MarkChanged();
+}
+
+void RectTransform::OnEnable() {
+  MarkChanged();
+}
+
+void RectTransform::OnBeforeTransformParentChanged() {
+  KeepMovesBelow();
+}
+
+void RectTransform::OnTransformParentChanged() {
+  MarkChanged();
+}
+
+template <class Set>
+void RectTransform::Change(Set set) {
+  KeepMovesBelow();
+  set();
+  MarkChanged();
+}
+
+void RectTransform::SetAnchorMin(Vector2 v) {
+  if (!(v == anchorMin_)) Change([&] { anchorMin_ = v; });
+}
+
+void RectTransform::SetAnchorMax(Vector2 v) {
+  if (!(v == anchorMax_)) Change([&] { anchorMax_ = v; });
+}
+
+void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+  if (min == anchorMin_ && max == anchorMax_) return;
+  Change([&] {
+    anchorMin_ = min;
+    anchorMax_ = max;
+  });
+}
+
+void RectTransform::SetPivot(Vector2 v) {
+  if (!(v == pivot_)) Change([&] { pivot_ = v; });
+}
+
+void RectTransform::SetSizeDelta(Vector2 v) {
+  if (!(v == sizeDelta_)) Change([&] { sizeDelta_ = v; });
+}
+
+void RectTransform::KeepMovesBelow() const {
+  if (!gameObject() || !gameObject()->activeInHierarchy()) return;
+  std::vector<const SceneObject*> stack{gameObject()};
+  while (!stack.empty()) {
+    const SceneObject* o = stack.back();
+    stack.pop_back();
+    if (const RectTransform* rt = o->GetComponent<RectTransform>(); rt && rt->resolved_) {
+      const Vector3& lp = rt->transform().localPosition;
+      Vector2 current{lp.x, lp.y};
+      if (!(current == rt->lastWritten_)) {
+        rt->anchored_ = current - rt->AnchorReference();
+        rt->lastWritten_ = current;
+      }
+    }
+    for (SceneObject* ch : o->children())
+      if (ch->activeInHierarchy()) stack.push_back(ch);
+  }
+}
+
+void RectTransform::MarkChanged() {
+  if (changed_) return;
+  if (EventSystemModule* m = EventSystemModule::Get()) {
+    m->changedRects_.push_back(this);
+    changed_ = true;
+  }
+}
+
+void RectTransform::ResolveSubtree() const {
+  std::vector<const SceneObject*> stack{gameObject()};
+  while (!stack.empty()) {
+    const SceneObject* o = stack.back();
+    stack.pop_back();
+    if (RectTransform* rt = o->GetComponent<RectTransform>()) {
+      rt->ResolveSelf();
+      rt->changed_ = false;
+    }
+    const auto& children = o->children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+      if ((*it)->activeInHierarchy()) stack.push_back(*it);
+  }
 }
 
 RectTransform* RectTransform::parentRect() const {
@@ -22,15 +109,15 @@ Rect RectTransform::rect() const {
     c->UpdateRootTransform();
   Vector2 parentSize;
   if (RectTransform* p = parentRect()) parentSize = p->rect().size();
-  Vector2 size = Vector2::Scale(parentSize, anchorMax - anchorMin) + sizeDelta;
-  return Rect(-pivot.x * size.x, -pivot.y * size.y, size.x, size.y);
+  Vector2 size = Vector2::Scale(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
+  return Rect(-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y);
 }
 
 Vector2 RectTransform::AnchorReference() const {
   RectTransform* p = parentRect();
   if (!p) return {};
   Rect pr = p->rect();
-  Vector2 a = anchorMin + Vector2::Scale(anchorMax - anchorMin, pivot);
+  Vector2 a = anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_);
   return pr.min() + Vector2::Scale(pr.size(), a);
 }
 
@@ -81,32 +168,31 @@ void RectTransform::SetAnchoredPosition3D(Vector3 p) {
 }
 
 Vector2 RectTransform::offsetMin() const {
-  return anchoredPosition() - Vector2::Scale(sizeDelta, pivot);
+  return anchoredPosition() - Vector2::Scale(sizeDelta_, pivot_);
 }
 
 Vector2 RectTransform::offsetMax() const {
-  return anchoredPosition() + Vector2::Scale(sizeDelta, Vector2::one() - pivot);
+  return anchoredPosition() + Vector2::Scale(sizeDelta_, Vector2::one() - pivot_);
 }
 
 void RectTransform::SetOffsetMin(Vector2 v) {
   Vector2 offset = v - offsetMin();
   Vector2 a = anchoredPosition();
-  sizeDelta -= offset;
-  SetAnchoredPosition(a + Vector2::Scale(offset, Vector2::one() - pivot));
+  SetSizeDelta(sizeDelta_ - offset);
+  SetAnchoredPosition(a + Vector2::Scale(offset, Vector2::one() - pivot_));
 }
 
 void RectTransform::SetOffsetMax(Vector2 v) {
   Vector2 offset = v - offsetMax();
   Vector2 a = anchoredPosition();
-  sizeDelta += offset;
-  SetAnchoredPosition(a + Vector2::Scale(offset, pivot));
+  SetSizeDelta(sizeDelta_ + offset);
+  SetAnchoredPosition(a + Vector2::Scale(offset, pivot_));
 }
 
 void RectTransform::Stretch() {
   ResolveChain();
-  anchorMin = {0, 0};
-  anchorMax = {1, 1};
-  sizeDelta = {0, 0};
+  SetAnchors({0, 0}, {1, 1});
+  SetSizeDelta({0, 0});
   SetAnchoredPosition({0, 0});
 }
 
@@ -129,7 +215,9 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
   Vector2 parentSize;
   if (RectTransform* p = parentRect()) parentSize = p->rect().size();
   Vector2 a = anchoredPosition();
-  sizeDelta[i] = size - parentSize[i] * (anchorMax[i] - anchorMin[i]);
+  Vector2 s = sizeDelta_;
+  s[i] = size - parentSize[i] * (anchorMax_[i] - anchorMin_[i]);
+  SetSizeDelta(s);
   SetAnchoredPosition(a);
 }
 
@@ -137,9 +225,12 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
   int axis = (edge == Edge::Top || edge == Edge::Bottom) ? 1 : 0;
   bool end = edge == Edge::Top || edge == Edge::Right;
   Vector2 a = anchoredPosition();
-  anchorMin[axis] = anchorMax[axis] = end ? 1.0f : 0.0f;
-  sizeDelta[axis] = size;
-  a[axis] = end ? -inset - size * (1 - pivot[axis]) : inset + size * pivot[axis];
+  Vector2 min = anchorMin_, max = anchorMax_, s = sizeDelta_;
+  min[axis] = max[axis] = end ? 1.0f : 0.0f;
+  s[axis] = size;
+  SetAnchors(min, max);
+  SetSizeDelta(s);
+  a[axis] = end ? -inset - size * (1 - pivot_[axis]) : inset + size * pivot_[axis];
   SetAnchoredPosition(a);
 }
 

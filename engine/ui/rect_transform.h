@@ -11,7 +11,9 @@ namespace gb {
 // and anchored position. It drives its object's local position (x, y): the anchored position
 // is kept when the parent's rectangle or the anchors change, and a move of the transform by
 // other code (transform().SetPosition, re-parenting with the world position kept) becomes the
-// new anchored position. Layout is resolved when these values are read and once per frame.
+// new anchored position. Layout is resolved when these values are read, and in each frame for
+// the rectangles that changed (size, anchors, pivot, parent, activation, the screen) and those
+// below them.
 class RectTransform : public Component {
   GB_CLASS(RectTransform, Component)
  public:
@@ -19,12 +21,18 @@ class RectTransform : public Component {
   enum class Axis { Horizontal, Vertical };
 
   // Fractions of the parent's rectangle; (0.5, 0.5) is its centre.
-  Vector2 anchorMin{0.5f, 0.5f};
-  Vector2 anchorMax{0.5f, 0.5f};
+  Vector2 anchorMin() const { return anchorMin_; }
+  void SetAnchorMin(Vector2 v);
+  Vector2 anchorMax() const { return anchorMax_; }
+  void SetAnchorMax(Vector2 v);
+  // Both anchors at once (a point when min == max).
+  void SetAnchors(Vector2 min, Vector2 max);
   // The point of this rectangle the position refers to, as a fraction of its size.
-  Vector2 pivot{0.5f, 0.5f};
+  Vector2 pivot() const { return pivot_; }
+  void SetPivot(Vector2 v);
   // Size minus the anchors' span of the parent (the plain size when both anchors coincide).
-  Vector2 sizeDelta{100, 100};
+  Vector2 sizeDelta() const { return sizeDelta_; }
+  void SetSizeDelta(Vector2 v);
 
   // The pivot relative to the anchor reference point.
   Vector2 anchoredPosition() const;
@@ -51,18 +59,36 @@ class RectTransform : public Component {
   // Resolves this rectangle and those above it now.
   void ForceUpdateRectTransforms() const { ResolveChain(); }
 
-  // Engine side: places the object against its parent (whose layout is resolved already).
+  // Engine side: places the object against its parent.
   void ResolveSelf() const;
+  // Engine side: places this rectangle and the active ones below it.
+  void ResolveSubtree() const;
 
   void Awake() override;
+  void OnEnable() override;
+  void OnBeforeTransformParentChanged() override;
+  void OnTransformParentChanged() override;
 
  private:
+  friend class EventSystemModule;
   void ResolveChain() const;
   Vector2 AnchorReference() const;
+  // Before a change of this rectangle's layout: moves of this object and of the active ones below
+  // it by other code become their anchored positions against the layout they were made in.
+  void KeepMovesBelow() const;
+  // After the change: this rectangle and those below it are placed in the next frame.
+  void MarkChanged();
+  template <class Set>
+  void Change(Set set);
 
+  Vector2 anchorMin_{0.5f, 0.5f};
+  Vector2 anchorMax_{0.5f, 0.5f};
+  Vector2 pivot_{0.5f, 0.5f};
+  Vector2 sizeDelta_{100, 100};
   mutable Vector2 anchored_;
   mutable Vector2 lastWritten_;
   mutable bool resolved_ = false;
+  bool changed_ = false;  // waits in the event system's list of changed rectangles
 };
 
 }  // namespace gb

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/screen.h"
 #include "engine/testing/ui_test_scene.h"
 #include "engine/ui/grid_layout_group.h"
 
@@ -27,10 +28,10 @@ TEST_P(RectTransformTest, AnchorsPivotAndSizePlaceTheRectangle) {
   scenes.Register("S", 0, [&c] {
     SceneObject* canvas = MakeCanvas();
     RectTransform* rt = SceneObject::Create("R", canvas)->AddComponent<RectTransform>();
-    rt->anchorMin = c.anchorMin;
-    rt->anchorMax = c.anchorMax;
-    rt->pivot = c.pivot;
-    rt->sizeDelta = c.sizeDelta;
+    rt->SetAnchorMin(c.anchorMin);
+    rt->SetAnchorMax(c.anchorMax);
+    rt->SetPivot(c.pivot);
+    rt->SetSizeDelta(c.sizeDelta);
     rt->SetAnchoredPosition(c.anchoredPosition);
   });
   TestApp app(&scenes);
@@ -112,11 +113,11 @@ struct RectLayoutTest : ::testing::Test {
     scenes.Register("S", 0, [] {
       SceneObject* canvas = MakeCanvas();
       RectTransform* panel = SceneObject::Create("Panel", canvas)->AddComponent<RectTransform>();
-      panel->sizeDelta = {400, 400};
+      panel->SetSizeDelta({400, 400});
       RectTransform* child =
           SceneObject::Create("Child", panel->gameObject())->AddComponent<RectTransform>();
-      child->anchorMin = child->anchorMax = {1, 1};
-      child->sizeDelta = {50, 50};
+      child->SetAnchors({1, 1}, {1, 1});
+      child->SetSizeDelta({50, 50});
       child->SetAnchoredPosition({-25, -25});
     });
   }
@@ -128,7 +129,7 @@ TEST_F(RectLayoutTest, AnchoredPositionIsKeptWhenTheParentResizesAndFollowsMoves
   auto* panel = app.engine().Find("Canvas/Panel")->GetComponent<RectTransform>();
   auto* child = app.engine().Find("Canvas/Panel/Child")->GetComponent<RectTransform>();
   EXPECT_EQ(child->transform().position(), (Vector3{540 + 200 - 25, 960 + 200 - 25, 0}));
-  panel->sizeDelta = {600, 400};
+  panel->SetSizeDelta({600, 400});
   app.Frames(1);
   EXPECT_EQ(child->anchoredPosition(), (Vector2{-25, -25}));
   EXPECT_EQ(child->transform().position(), (Vector3{540 + 300 - 25, 960 + 200 - 25, 0}));
@@ -139,9 +140,59 @@ TEST_F(RectLayoutTest, AnchoredPositionIsKeptWhenTheParentResizesAndFollowsMoves
   app.Frames(1);
   EXPECT_EQ(child->transform().position(), (Vector3{100, 200, 0}));
   // Changing the anchors keeps the anchored position.
-  child->anchorMin = child->anchorMax = {0, 0};
+  child->SetAnchors({0, 0}, {0, 0});
   EXPECT_EQ(child->anchoredPosition(), (Vector2{-740, -960}));
   EXPECT_EQ(child->transform().localPosition, (Vector3{-300 - 740, -200 - 960, 0}));
+}
+
+// Each frame places only what changed; a move made frames before a change still counts against
+// the layout it was made in.
+TEST_F(RectLayoutTest, ChangesMadeFramesApartArePlacedAsTheyHappened) {
+  TestApp app(&scenes);
+  app.Start();
+  SceneObject* panelObject = app.engine().Find("Canvas/Panel");
+  auto* panel = panelObject->GetComponent<RectTransform>();
+  auto* child = app.engine().Find("Canvas/Panel/Child")->GetComponent<RectTransform>();
+  // Moved by other code, then idle frames, then the panel grows by 200: the child keeps its
+  // distance to the top-right corner.
+  child->transform().localPosition = {150, 150, 0};
+  app.Frames(3);
+  EXPECT_EQ(child->transform().localPosition, (Vector3{150, 150, 0}));
+  panel->SetSizeDelta({600, 400});
+  app.Frames(1);
+  EXPECT_EQ(child->transform().localPosition, (Vector3{250, 150, 0}));
+  EXPECT_EQ(child->anchoredPosition(), (Vector2{-50, -50}));
+
+  // Re-parented without keeping the world position: placed at the same anchored position in
+  // its new parent at the next frame.
+  SceneObject* other = testing::MakeRect("Other", app.engine().Find("Canvas"), {0, 0}, {100, 80});
+  app.Frames(1);
+  child->gameObject()->SetParent(other, false);
+  app.Frames(1);
+  EXPECT_EQ(child->transform().localPosition, (Vector3{50 - 50, 40 - 50, 0}));
+
+  // Resized while inactive: placed when activated again.
+  child->gameObject()->SetParent(panelObject, false);
+  app.Frames(1);
+  panelObject->SetActive(false);
+  panel->SetSizeDelta({200, 400});
+  app.Frames(2);
+  panelObject->SetActive(true);
+  app.Frames(1);
+  EXPECT_EQ(child->transform().localPosition, (Vector3{100 - 50, 200 - 50, 0}));
+
+  // A new screen size reaches a rectangle that fills its parent through the root canvas.
+  RectTransform* fill =
+      SceneObject::Create("Fill", app.engine().Find("Canvas"))->AddComponent<RectTransform>();
+  fill->Stretch();
+  auto* stamp = SceneObject::Create("Stamp", fill->gameObject())->AddComponent<RectTransform>();
+  stamp->SetAnchors({1, 1}, {1, 1});
+  app.Frames(1);
+  EXPECT_EQ(stamp->transform().position(), (Vector3{1080, 1920, 0}));
+  Screen::SetResolution(1080, 1440);
+  app.Frames(1);
+  EXPECT_EQ(stamp->transform().position(), (Vector3{1080, 1440, 0}));
+  EXPECT_EQ(fill->rect().size(), (Vector2{1080, 1440}));
 }
 
 TEST_F(RectLayoutTest, SizeAndInsetHelpersAndOffsets) {
@@ -154,8 +205,8 @@ TEST_F(RectLayoutTest, SizeAndInsetHelpersAndOffsets) {
   child->GetWorldCorners(w);
   EXPECT_EQ(Vector2(w[1]), (Vector2{340 + 10, 1160 - 20}));  // top-left
   EXPECT_EQ(Vector2(w[3]), (Vector2{340 + 90, 1160 - 60}));  // bottom-right
-  child->anchorMin = {0, 0};
-  child->anchorMax = {1, 1};
+  child->SetAnchorMin({0, 0});
+  child->SetAnchorMax({1, 1});
   child->SetOffsetMin({5, 6});
   child->SetOffsetMax({-7, -8});
   EXPECT_EQ(child->rect().size(), (Vector2{388, 386}));
@@ -163,7 +214,7 @@ TEST_F(RectLayoutTest, SizeAndInsetHelpersAndOffsets) {
   EXPECT_EQ(Vector2(w[0]), (Vector2{345, 766}));
   child->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 100);
   EXPECT_EQ(child->rect().width, 100);
-  EXPECT_EQ(child->sizeDelta.x, -300);
+  EXPECT_EQ(child->sizeDelta().x, -300);
 }
 
 struct GridCase {
@@ -184,7 +235,7 @@ TEST_P(UiGridLayoutTest, ChildrenFillTheCellsInOrder) {
   scenes.Register("S", 0, [&c] {
     SceneObject* canvas = MakeCanvas();
     RectTransform* grid = SceneObject::Create("Grid", canvas)->AddComponent<RectTransform>();
-    grid->sizeDelta = {400, 400};
+    grid->SetSizeDelta({400, 400});
     auto* g = grid->gameObject()->AddComponent<GridLayoutGroup>();
     g->cellSize = {100, 50};
     g->spacing = {10, 5};

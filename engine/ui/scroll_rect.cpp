@@ -49,11 +49,11 @@ void ScrollRect::UpdateBounds() {
   // Content smaller than the view counts as the view's size, around the content's pivot.
   Vector2 excess = viewBounds_.size() - size;
   if (excess.x > 0) {
-    centre.x -= excess.x * (c->pivot.x - 0.5f);
+    centre.x -= excess.x * (c->pivot().x - 0.5f);
     size.x = viewBounds_.width;
   }
   if (excess.y > 0) {
-    centre.y -= excess.y * (c->pivot.y - 0.5f);
+    centre.y -= excess.y * (c->pivot().y - 0.5f);
     size.y = viewBounds_.height;
   }
   contentBounds_ = Rect(centre - size * 0.5f, size);

@@ -38,8 +38,9 @@ struct ScrollRectTest : ::testing::Test {
       sr->vertical = false;
       RectTransform* content =
           SceneObject::Create("Content", view->gameObject())->AddComponent<RectTransform>();
-      content->anchorMin = content->anchorMax = content->pivot = {0, 0.5f};
-      content->sizeDelta = {1200, 200};
+      content->SetAnchors({0, 0.5f}, {0, 0.5f});
+      content->SetPivot({0, 0.5f});
+      content->SetSizeDelta({1200, 200});
       content->SetAnchoredPosition({0, 0});
       sr->content = content;
       MakeImage("Item", content->gameObject(), {-500, 0}, {100, 100})

@@ -45,8 +45,8 @@ float Slider::normalizedValue() const {
 
 void Slider::UpdateVisuals() {
   if (RectTransform* fill = fillRect.get()) {
-    fill->anchorMin = {0, fill->anchorMin.y};
-    fill->anchorMax = {normalizedValue(), fill->anchorMax.y};
+    fill->SetAnchorMin({0, fill->anchorMin().y});
+    fill->SetAnchorMax({normalizedValue(), fill->anchorMax().y});
   }
 }
 

@@ -116,7 +116,7 @@ TEST(UiRendererTest, WorldCanvasesDrawOnlyOnLayersTheCameraSees) {
       cam->transform().SetPosition(Vector3(0, 0, -10));
       cam->AddComponent<Camera>()->backgroundColor = Color::black();
       SceneObject* canvas = SceneObject::Create("World");
-      canvas->AddComponent<RectTransform>()->sizeDelta = {2, 2};
+      canvas->AddComponent<RectTransform>()->SetSizeDelta({2, 2});
       canvas->AddComponent<Canvas>()->renderMode = RenderMode::WorldSpace;
       Image* img = MakeImage("Square", canvas, {0, 0}, {2, 2}, Color::red());
       img->gameObject()->SetLayer(c.layer);

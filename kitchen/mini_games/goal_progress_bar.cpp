@@ -31,7 +31,7 @@ void GoalProgressBar::SetGoalValue(float goal) {
   SceneObject* grandparent = parent ? parent->parent() : nullptr;
   auto* outer = grandparent ? grandparent->GetComponent<RectTransform>() : nullptr;
   if (!rect || !outer) return;
-  float w = outer->sizeDelta.x;
+  float w = outer->sizeDelta().x;
   Vector3 p = rect->anchoredPosition3D();
   rect->SetAnchoredPosition3D({w * goal - w / 2, p.y, p.z});
 }

@@ -128,7 +128,7 @@ void HelpDressingHolder(const Frame& f, const std::string& popUp) {
   if (SceneObject* text = body->FindChild("TextHelp")) {
     auto* rect = text->GetComponent<RectTransform>();
     rect->SetAnchoredPosition({0, 220});
-    rect->sizeDelta = {800, 200};
+    rect->SetSizeDelta({800, 200});
   }
   SceneObject* content = gb::kit::UIRect("ContentHolder", body, {0, -60}, {800, 360});
   SceneObject* background =

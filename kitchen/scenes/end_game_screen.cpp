@@ -86,7 +86,7 @@ void ScoreBar(SceneObject* finished) {
   for (int i = 0; i < 3; ++i) {
     Image* marker = kit::Star(names[i], bar->gameObject(), {0, 0}, 90, {0.55f, 0.55f, 0.55f, 1});
     auto* rect = marker->GetComponent<RectTransform>();
-    rect->anchorMin = rect->anchorMax = {0, 0.5f};
+    rect->SetAnchors({0, 0.5f}, {0, 0.5f});
     Image* popped = kit::Star("Popped", marker->gameObject(), {0, 0}, 90, kit::kGold);
     popped->gameObject()->AddComponent<PlayStarClip>();
     popped->gameObject()->SetActive(false);

@@ -68,7 +68,7 @@ struct Cut {
 // `pieces` in cutting order; lines after the first start switched off.
 void SliceTemplate(SceneObject* root, Color color, const std::vector<Rect>& pieces,
                    const std::vector<Cut>& cuts, bool vertical) {
-  root->AddComponent<RectTransform>()->sizeDelta = {800, 800};
+  root->AddComponent<RectTransform>()->SetSizeDelta({800, 800});
   SceneObject* parts = gb::kit::UIRect("Parts", root, {0, 0}, {800, 800});
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     const Rect& r = pieces[i];
@@ -107,8 +107,8 @@ Image* Art(const std::string& name, SceneObject* parent, Vector2 pos, Vector2 si
 // A filling that grows from the bottom of its parent as its y scale goes from 0 to 1.
 SceneObject* FillFromBelow(Image* image) {
   auto* rect = image->GetComponent<RectTransform>();
-  rect->pivot = {0.5f, 0};
-  rect->SetAnchoredPosition({0, -rect->sizeDelta.y / 2});
+  rect->SetPivot({0.5f, 0});
+  rect->SetAnchoredPosition({0, -rect->sizeDelta().y / 2});
   image->gameObject()->transform().localScale = {1, 0, 1};
   return image->gameObject();
 }
@@ -119,7 +119,7 @@ std::shared_ptr<Sprite> Box(Color color) {
 
 // An egg that cracks open on "Start": it tips over and its yolk drops out.
 void EggToCrack(SceneObject* root) {
-  root->AddComponent<RectTransform>()->sizeDelta = {220, 280};
+  root->AddComponent<RectTransform>()->SetSizeDelta({220, 280});
   Art("Shell", root, {0, 40}, {200, 260},
       PlaceholderArt::CircleSprite(50, 64, {1, 0.97f, 0.9f, 1}));
   Art("Yolk", root, {0, -150}, {130, 110},
@@ -144,7 +144,7 @@ void EggToCrack(SceneObject* root) {
 
 // The omelette pan: its first child, the pan, simmers from "Start" until "Stop".
 void OmeletteStove(SceneObject* root) {
-  root->AddComponent<RectTransform>()->sizeDelta = {760, 560};
+  root->AddComponent<RectTransform>()->SetSizeDelta({760, 560});
   Image* pan = Art("Pan", root, {0, 0}, {560, 560},
                    PlaceholderArt::CircleSprite(128, 128, {0.3f, 0.3f, 0.33f, 1}));
   Art("Handle", root, {400, 0}, {260, 70}, Box({0.2f, 0.15f, 0.12f, 1}));
@@ -171,7 +171,7 @@ void OmeletteStove(SceneObject* root) {
 // The eggs in the pan, yellow at first, golden when the omelette is done (about 3 s after the
 // scene starts) and brown after that.
 void OmeletteInPan(SceneObject* root) {
-  root->AddComponent<RectTransform>()->sizeDelta = {400, 400};
+  root->AddComponent<RectTransform>()->SetSizeDelta({400, 400});
   Art("Omelette", root, {0, 0}, {400, 400}, PlaceholderArt::CircleSprite(96, 96, {1, 1, 1, 1}));
   static const std::shared_ptr<AnimatorController> controller = [] {
     auto cook = AnimationClipBuilder("Cooking", 3.8f)
@@ -189,7 +189,7 @@ void OmeletteInPan(SceneObject* root) {
 // The blender: each "next" fills the jar by a third; the jar (its first child) shakes while it
 // mixes.
 void MilkshakeBlender(SceneObject* root) {
-  root->AddComponent<RectTransform>()->sizeDelta = {360, 580};
+  root->AddComponent<RectTransform>()->SetSizeDelta({360, 580});
   Image* jar = Art("Jar", root, {0, 70}, {300, 420}, Box({0.85f, 0.93f, 1, 0.85f}));
   FillFromBelow(
       Art("Contents", jar->gameObject(), {0, 0}, {260, 380}, Box({0.96f, 0.7f, 0.8f, 1})));
@@ -228,7 +228,7 @@ void MilkshakeBlender(SceneObject* root) {
 // The milkshake glass, a canvas of its own: it fills over 2 s once its animator is switched on;
 // the line marks the level to stop at.
 void MilkshakeGlass(SceneObject* root) {
-  root->AddComponent<RectTransform>()->sizeDelta = {320, 460};
+  root->AddComponent<RectTransform>()->SetSizeDelta({320, 460});
   root->AddComponent<Canvas>();
   Image* glass = Art("Glass", root, {0, 0}, {300, 440}, Box({0.85f, 0.93f, 1, 0.85f}));
   FillFromBelow(Art("Shake", glass->gameObject(), {0, 0}, {270, 410}, Box({0.96f, 0.7f, 0.8f, 1})));
@@ -246,7 +246,7 @@ void MilkshakeGlass(SceneObject* root) {
 
 // The milk carton: "Start" tips it over the glass and pours, "Stop" sets it upright.
 void MilkToPour(SceneObject* root) {
-  root->AddComponent<RectTransform>()->sizeDelta = {200, 300};
+  root->AddComponent<RectTransform>()->SetSizeDelta({200, 300});
   Image* carton = Art("Carton", root, {0, 0}, {180, 280}, Box({0.95f, 0.97f, 1, 1}));
   Art("Label", carton->gameObject(), {0, 0}, {180, 90}, Box(kit::kBlue));
   // From the tipped carton's spout down into the glass.

@@ -139,7 +139,7 @@ void BakingPanel(Baking_Seasoning_SceneController* c, SceneObject* canvas, Scene
   Image* running =
       gb::kit::Picture("timeArrow", dialFace->gameObject(), {0, 0}, {12, 90}, kit::kDark);
   running->raycastTarget = false;
-  running->GetComponent<RectTransform>()->pivot = {0.5f, 0};
+  running->GetComponent<RectTransform>()->SetPivot({0.5f, 0});
   c->timeArrow = running->gameObject();
 
   Image* bottom =
@@ -165,7 +165,7 @@ void BakingPanel(Baking_Seasoning_SceneController* c, SceneObject* canvas, Scene
   Image* hand =
       gb::kit::Picture("timerArrowForChange", clock->gameObject(), {0, 0}, {14, 95}, kit::kTomato);
   hand->raycastTarget = false;
-  hand->GetComponent<RectTransform>()->pivot = {0.5f, 0};
+  hand->GetComponent<RectTransform>()->SetPivot({0.5f, 0});
   c->timerArrowForChange = hand->gameObject();
   Text* clockText =
       gb::kit::Label("clockText", clock->gameObject(), {0, -140}, {300, 70}, "时间", 44);

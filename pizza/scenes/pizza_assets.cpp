@@ -38,7 +38,7 @@ std::shared_ptr<Sprite> Named(std::shared_ptr<Sprite> sprite, const std::string&
 ObjectTemplate Piece(const std::string& name, Vector2 size) {
   return {name, [size](SceneObject* root) {
             auto* rect = root->AddComponent<RectTransform>();
-            rect->sizeDelta = size;
+            rect->SetSizeDelta(size);
             auto* image = root->AddComponent<Image>();
             image->raycastTarget = false;
             image->preserveAspect = true;
@@ -116,7 +116,7 @@ std::shared_ptr<AnimatorController> CustomerPose() {
 ObjectTemplate Customer(const std::string& name, Color shirt, Color hair) {
   return {name, [shirt, hair](SceneObject* root) {
             auto* rect = root->AddComponent<RectTransform>();
-            rect->sizeDelta = {420, 760};
+            rect->SetSizeDelta({420, 760});
             gb::kit::UIRect("Destination", root, {700, 0}, {10, 10});
             Image* body = gb::kit::Picture("Body", root, {0, -170}, {420, 420}, Color::white(),
                                            PlaceholderArt::RoundedBoxSprite(64, 64, 24, shirt));

@@ -69,14 +69,27 @@ bool EventSystemModule::Enabled() const {
 void EventSystemModule::ResolveLayout() {
   Engine* e = Engine::current();
   if (!e) return;
-  e->ForEachObject(
-      [](SceneObject& o) {
-        if (RectTransform* rt = o.GetComponent<RectTransform>()) rt->ResolveSelf();
-        for (GridLayoutGroup* g : o.GetComponents<GridLayoutGroup>())
-          if (g->enabled()) g->SetLayout();
-        return true;
-      },
-      false);
+  // The root canvases follow the screen: a change of their size marks what it moves.
+  std::vector<Component*> canvases = e->IndexedComponents(Canvas::StaticClass(), false);
+  for (Component* c : canvases)
+    if (c->alive() && e->InLoadedScene(c)) static_cast<Canvas*>(c)->UpdateRootTransform();
+  // Layout groups place their children (a change marks them), outer groups first.
+  for (Component* c : e->IndexedInOrder(GridLayoutGroup::StaticClass(), false,
+                                        [](Component* g) { return g->enabled(); }))
+    if (c->alive()) static_cast<GridLayoutGroup*>(c)->SetLayout();
+  std::vector<Ref<RectTransform>> changed;
+  changed.swap(changedRects_);
+  for (const Ref<RectTransform>& r : changed) {
+    RectTransform* rt = r.get();
+    if (!rt || !rt->alive() || !rt->changed_) continue;
+    if (!rt->gameObject()->activeInHierarchy()) {
+      rt->changed_ = false;  // marked again when it is activated
+    } else if (!e->InLoadedScene(rt)) {
+      changedRects_.push_back(rt);  // placed once its scene is loaded
+    } else {
+      rt->ResolveSubtree();
+    }
+  }
 }
 
 std::vector<EventSystemModule::DrawEntry> EventSystemModule::CollectGraphics() {

@@ -17,6 +17,7 @@ class Camera;
 class Canvas;
 class Component;
 class Graphic;
+class RectTransform;
 
 // The engine's UI event system. Each frame (input step) it resolves the UI layout, then for
 // each pointer (every touch when multi-touch is on, else the primary pointer) hit-tests the
@@ -41,7 +42,8 @@ class EventSystemModule : public EngineModule {
   bool IsPointerOverGameObject(int pointerId = -1) const;
   const PointerEventData* GetPointerData(int pointerId) const;
 
-  // Places every rect transform (and runs layout groups), parents first.
+  // Follows the root canvases to the screen, runs the layout groups and places the rect
+  // transforms that changed since the last time, with those below them.
   void ResolveLayout();
   // The graphics that can be drawn, bottom first (top-most last), with their canvas sorting.
   struct DrawEntry {
@@ -66,6 +68,7 @@ class EventSystemModule : public EngineModule {
   static bool RaycastColliders3D(Camera& camera, Vector2 screen, RaycastResult& out);
 
  private:
+  friend class RectTransform;
   bool Enabled() const;
   void ProcessPointer(PointerEventData& data, bool pressed, bool released);
   void ProcessPress(PointerEventData& data, bool pressed, bool released);
@@ -77,6 +80,7 @@ class EventSystemModule : public EngineModule {
   std::map<int, PointerEventData> pointers_;
   std::set<int> released_;  // pointers released at the last step
   Ref<SceneObject> selected_;
+  std::vector<Ref<RectTransform>> changedRects_;  // marked by RectTransform::MarkChanged
   ColliderRaycaster colliderRaycaster_;
   Ref<SceneObject> mouseOver_;
   Ref<SceneObject> mouseDown_;

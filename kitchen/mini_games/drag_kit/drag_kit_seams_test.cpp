@@ -98,7 +98,7 @@ GB_DEFINE_CLASS(SeamItem) {}
 
 SceneObject* Box(const std::string& name, Vector2 pos, bool trigger) {
   SceneObject* o = SceneObject::Create(name, SceneObject::Find("Canvas"));
-  o->AddComponent<RectTransform>()->sizeDelta = {200, 200};
+  o->AddComponent<RectTransform>()->SetSizeDelta({200, 200});
   o->transform().localPosition = {pos.x, pos.y, 0};
   auto* zone = o->AddComponent<BoxCollider2D>();
   zone->size = {150, 150};

@@ -192,7 +192,7 @@ TEST(DragKit, WiringErrorsAreRaisedWithTheirTexts) {
   SceneObject::Create("NoAnimator", canvas)->AddComponent<BasicEffects_AnimatorStateManager>();
   // A listed target without a condition, under the place item's path.
   SceneObject* bare = SceneObject::Create("Bare", canvas);
-  bare->AddComponent<RectTransform>()->sizeDelta = {200, 200};
+  bare->AddComponent<RectTransform>()->SetSizeDelta({200, 200});
   bare->transform().localPosition =
       f.k.Find("PlaceTargetA")->transform().localPosition + Vector3(0, -330, 0);
   auto* zone = bare->AddComponent<BoxCollider2D>();

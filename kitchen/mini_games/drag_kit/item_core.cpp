@@ -61,7 +61,7 @@ void ItemCore::RecordStart() {
   startPos = transform().localPosition;
   startParent = Ref<SceneObject>(gameObject()->parent());
   startScale = transform().localScale;
-  if (auto* rect = GetComponent<RectTransform>()) startDeltaSize = rect->sizeDelta;
+  if (auto* rect = GetComponent<RectTransform>()) startDeltaSize = rect->sizeDelta();
   startRot = transform().rotation();
   targetsDone = 0;
 }
@@ -69,14 +69,14 @@ void ItemCore::RecordStart() {
 void ItemCore::ApplyGrabPose() {
   if (scaleWhenGrabbed) transform().localScale = scaleVector;
   if (resizeWhenGrabbed)
-    if (auto* rect = GetComponent<RectTransform>()) rect->sizeDelta = resizeVector;
+    if (auto* rect = GetComponent<RectTransform>()) rect->SetSizeDelta(resizeVector);
   if (rotateWenGrabbed) transform().SetRotation(Quaternion::Euler(rotationVector));
 }
 
 void ItemCore::UndoGrabPose() {
   if (scaleWhenGrabbed) transform().localScale = startScale;
   if (resizeWhenGrabbed)
-    if (auto* rect = GetComponent<RectTransform>()) rect->sizeDelta = startDeltaSize;
+    if (auto* rect = GetComponent<RectTransform>()) rect->SetSizeDelta(startDeltaSize);
   if (rotateWenGrabbed) transform().SetRotation(startRot);
 }
 

@@ -236,8 +236,9 @@ Strip MakeStrip(gb::SceneObject* parent, gb::Vector2 pos, const std::string& ite
   scroll->movementType = gb::ScrollRect::MovementType::Clamped;
   s.content = gb::SceneObject::Create("Content", view);
   auto* contentRt = s.content->AddComponent<gb::RectTransform>();
-  contentRt->anchorMin = contentRt->anchorMax = contentRt->pivot = {0, 0.5f};
-  contentRt->sizeDelta = {gap + items * (cell + gap), height};
+  contentRt->SetAnchors({0, 0.5f}, {0, 0.5f});
+  contentRt->SetPivot({0, 0.5f});
+  contentRt->SetSizeDelta({gap + items * (cell + gap), height});
   contentRt->SetAnchoredPosition({0, 0});
   auto* grid = s.content->AddComponent<gb::GridLayoutGroup>();
   grid->cellSize = {cell, cell};
