@@ -1,11 +1,17 @@
-// Cost of the engine's per-frame work at the scale of a busy scene.
+// Cost of the engine's per-frame work at the scale of a busy scene, each against the plain C++
+// doing the same work, measured in the same run.
 #include <benchmark/benchmark.h>
 
+#include <coroutine>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/bench_app.h"
+#include "bench/ratio_reporter.h"
 #include "engine/engine.h"
+#include "engine/kit/scene_kit.h"
+#include "engine/ui/image.h"
 
 namespace gb {
 namespace {
@@ -34,6 +40,21 @@ void BM_FrameWithUpdatingComponents(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWithUpdatingComponents)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
+// The reference: the same components' Update called by a plain loop.
+void BM_LoopCallingUpdate(benchmark::State& state) {
+  BenchApp app;
+  std::vector<Component*> components;
+  for (int i = 0; i < state.range(0); ++i)
+    components.push_back(SceneObject::Create("S")->AddComponent<Spinner>());
+  app.engine->Frame(1.0f / 60);
+  for (auto _ : state) {
+    for (Component* c : components) c->Update();
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_LoopCallingUpdate)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
 // Every sequence is resumed every frame (a zero wait lasts one frame).
 void BM_FrameResumingSequences(benchmark::State& state) {
   BenchApp app;
@@ -47,6 +68,39 @@ void BM_FrameResumingSequences(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameResumingSequences)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
+// The reference: bare C++20 coroutines, each suspending in a loop, resumed one after another.
+struct BareCoroutine {
+  struct promise_type {
+    BareCoroutine get_return_object() {
+      return {std::coroutine_handle<promise_type>::from_promise(*this)};
+    }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void unhandled_exception() {}
+  };
+  std::coroutine_handle<promise_type> handle;
+};
+
+BareCoroutine Suspending(int& resumes) {
+  for (;;) {
+    ++resumes;
+    co_await std::suspend_always{};
+  }
+}
+
+void BM_ResumingBareCoroutines(benchmark::State& state) {
+  int resumes = 0;
+  std::vector<std::coroutine_handle<>> handles;
+  for (int i = 0; i < state.range(0); ++i) handles.push_back(Suspending(resumes).handle);
+  for (auto _ : state)
+    for (std::coroutine_handle<> h : handles) h.resume();
+  benchmark::DoNotOptimize(resumes);
+  for (std::coroutine_handle<> h : handles) h.destroy();
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ResumingBareCoroutines)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
 // Sequences waiting on game time that is not yet due.
 void BM_FrameWithWaitingSequences(benchmark::State& state) {
   BenchApp app;
@@ -59,6 +113,25 @@ void BM_FrameWithWaitingSequences(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_FrameWithWaitingSequences)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// A UI scene: a canvas with range(0) images in panels of ten, of which 20 move in Update; no
+// input. Against the same scene with only the 20, the other objects should cost next to nothing.
+void BM_FrameOfUiScene(benchmark::State& state) {
+  BenchApp app;
+  kit::MainCamera();
+  SceneObject* canvas = kit::ScreenCanvas();
+  SceneObject* panel = nullptr;
+  for (int i = 0; i < state.range(0); ++i) {
+    if (i % 10 == 0) panel = kit::UIRect("Panel", canvas, {0, i * 0.1f}, {500, 500});
+    SceneObject* o = kit::UIRect("Item", panel, {i % 10 * 20.0f, 0}, {40, 40});
+    o->AddComponent<Image>();
+    if (i % (state.range(0) / 20) == 0) o->AddComponent<Spinner>();
+  }
+  app.engine->Frame(1.0f / 60);
+  for (auto _ : state) app.engine->Frame(1.0f / 60);
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_FrameOfUiScene)->Arg(2000)->Arg(20)->Unit(benchmark::kMicrosecond);
 
 void BM_NamedMessage(benchmark::State& state) {
   BenchApp app;
@@ -86,4 +159,15 @@ BENCHMARK(BM_FindByPath);
 }  // namespace
 }  // namespace gb
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  gb::RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintRatio("BM_FrameWithUpdatingComponents/10000", "BM_LoopCallingUpdate/10000",
+                      " (at most 2)");
+  reporter.PrintRatio("BM_FrameResumingSequences/10000", "BM_ResumingBareCoroutines/10000",
+                      " (at most 2)");
+  reporter.PrintRatio("BM_FrameOfUiScene/2000", "BM_FrameOfUiScene/20", " (at most 2)");
+  benchmark::Shutdown();
+  return 0;
+}

@@ -41,7 +41,7 @@ struct TextApp : BenchApp {
     canvas->AddComponent<Canvas>();
     canvas->AddComponent<CanvasScaler>();
     SceneObject* label = SceneObject::Create("Paragraph", canvas);
-    label->AddComponent<RectTransform>()->sizeDelta = {1000, 600};
+    label->AddComponent<RectTransform>()->SetSizeDelta({1000, 600});
     text = label->AddComponent<Text>();
     text->fontSize = 36;
     text->color = Color(0.2f, 0.2f, 0.2f, 1);
