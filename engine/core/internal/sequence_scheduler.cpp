@@ -18,7 +18,9 @@ bool SequenceHandle::await_ready() const noexcept {
   return id == 0 || !e || !e->sequences().IsRunning(id);
 }
 
-SequenceScheduler::~SequenceScheduler() { StopAll(); }
+SequenceScheduler::~SequenceScheduler() {
+  StopAll();
+}
 
 SequenceScheduler::Record* SequenceScheduler::Get(uint64_t id) {
   uint32_t slot = SlotOf(id);
@@ -38,8 +40,7 @@ bool SequenceScheduler::IsRunning(uint64_t id) const {
 
 const std::string& SequenceScheduler::NameOf(uint64_t id) const {
   static const std::string none;
-  const Record* r = Get(id);
-  return r ? r->name : none;
+  return Get(id) ? names_[SlotOf(id)] : none;
 }
 
 Component* SequenceScheduler::OwnerOf(uint64_t id) const {
@@ -55,11 +56,12 @@ uint64_t SequenceScheduler::Allocate(Component* owner, Sequence::Handle h, std::
   } else {
     slot = static_cast<uint32_t>(records_.size());
     records_.emplace_back();
+    names_.emplace_back();
   }
   Record& r = records_[slot];
   r.handle = h;
   r.owner = owner;
-  r.name = std::move(name);
+  names_[slot] = std::move(name);
   r.inUse = true;
   r.running = false;
   r.stopRequested = false;
@@ -84,7 +86,7 @@ void SequenceScheduler::Free(uint64_t id) {
   }
   uint64_t waiter = r->waiter;
   r->owner = nullptr;
-  r->name.clear();
+  names_[SlotOf(id)].clear();
   r->inUse = false;
   r->waiter = 0;
   if (++r->generation == 0) r->generation = 1;
@@ -138,9 +140,10 @@ void SequenceScheduler::Resume(uint64_t id, const Clock& clock) {
     }
     Sequence::Handle h = r->handle;
     r->running = true;
-    h.promise().wait = SequenceWait{};
+    h.promise().wait.kind = WaitKind::None;  // each wait writes all that its kind reads
     h.resume();
-    r = Get(id);  // records may have moved while it ran
+    // Records may have moved while it ran; a running one is never freed.
+    r = &records_[SlotOf(id)];
     r->running = false;
     if (r->stopRequested) {
       Free(id);
@@ -156,7 +159,7 @@ void SequenceScheduler::Resume(uint64_t id, const Clock& clock) {
         }
         continue;  // the child already finished: go straight on
       }
-      File(id, clock);
+      File(id, w, clock);
       return;
     }
     uint64_t waiter = std::exchange(r->waiter, 0);  // resumed right here
@@ -168,16 +171,14 @@ void SequenceScheduler::Resume(uint64_t id, const Clock& clock) {
         what = e.what();
       } catch (...) {
       }
-      errorSink_(errorCtx_, r->owner, r->name, what);
+      errorSink_(errorCtx_, r->owner, names_[SlotOf(id)], what);
     }
     Free(id);
     id = waiter;  // resume the parent through the loop, not by nesting
   }
 }
 
-void SequenceScheduler::File(uint64_t id, const Clock& clock) {
-  Record* r = Get(id);
-  const SequenceWait& w = r->handle.promise().wait;
+void SequenceScheduler::File(uint64_t id, const SequenceWait& w, const Clock& clock) {
   switch (w.kind) {
     case WaitKind::GameTime:
       gameTimeQueue_.push_back({id, clock.gameTime + w.seconds, clock.frame});
@@ -225,8 +226,10 @@ void SequenceScheduler::Drain(std::vector<Waiting>& queue, const Clock& clock, i
     if (kind == 0) {
       const SequenceWait& sw = r->handle.promise().wait;
       bool due = true;
-      if (sw.kind == WaitKind::Until) due = sw.invoke(sw.predicate, sw.context);
-      else if (sw.kind == WaitKind::While) due = !sw.invoke(sw.predicate, sw.context);
+      if (sw.kind == WaitKind::Until)
+        due = sw.invoke(sw.predicate, sw.context);
+      else if (sw.kind == WaitKind::While)
+        due = !sw.invoke(sw.predicate, sw.context);
       if (!due) {
         queue.push_back(w);
         continue;
@@ -244,8 +247,12 @@ void SequenceScheduler::ResumeFrameWaits(const Clock& clock) {
   Drain(realTimeQueue_, clock, 2);
 }
 
-void SequenceScheduler::ResumeEndOfFrame(const Clock& clock) { Drain(endOfFrameQueue_, clock, 3); }
+void SequenceScheduler::ResumeEndOfFrame(const Clock& clock) {
+  Drain(endOfFrameQueue_, clock, 3);
+}
 
-void SequenceScheduler::ResumePhysicsStep(const Clock& clock) { Drain(physicsQueue_, clock, 3); }
+void SequenceScheduler::ResumePhysicsStep(const Clock& clock) {
+  Drain(physicsQueue_, clock, 3);
+}
 
 }  // namespace gb

@@ -48,15 +48,15 @@ class SequenceScheduler {
   Component* OwnerOf(uint64_t id) const;
 
  private:
+  // Kept small: every resume of every sequence reads one (the names live beside them).
   struct Record {
     Sequence::Handle handle;
     Component* owner = nullptr;
-    std::string name;
+    uint64_t waiter = 0;  // a parent waiting for this one to finish
     uint32_t generation = 0;
     bool inUse = false;
     bool running = false;
     bool stopRequested = false;
-    uint64_t waiter = 0;  // a parent waiting for this one to finish
   };
   struct Waiting {
     uint64_t id;
@@ -70,12 +70,13 @@ class SequenceScheduler {
   uint64_t Allocate(Component* owner, Sequence::Handle h, std::string name);
   // Resumes, then files the sequence by its new wait (or finishes it). Iterative for parents.
   void Resume(uint64_t id, const Clock& clock);
-  void File(uint64_t id, const Clock& clock);
+  void File(uint64_t id, const SequenceWait& wait, const Clock& clock);
   void Finish(uint64_t id, const Clock& clock);
   void Free(uint64_t id);
   void Drain(std::vector<Waiting>& queue, const Clock& clock, int kind);
 
   std::vector<Record> records_;
+  std::vector<std::string> names_;  // by slot
   std::vector<uint32_t> free_;
   std::size_t live_ = 0;
   std::vector<Waiting> frameQueue_;     // next-frame and predicate waits
