@@ -49,12 +49,13 @@ Camera* Canvas::eventCamera() const {
   return UICamera::Main();
 }
 
-void Canvas::UpdateRootTransform() {
+bool Canvas::UpdateRootRect() {
   // A change of the rectangle reads the layout before it (through rect(), which comes here).
-  if (updating_ || !gameObject() || !isRootCanvas() || renderMode == RenderMode::WorldSpace) return;
+  if (updating_ || !gameObject() || !isRootCanvas() || renderMode == RenderMode::WorldSpace)
+    return false;
   if (auto* scaler = GetComponent<CanvasScaler>()) scaler->Apply();
   RectTransform* rt = GetComponent<RectTransform>();
-  if (!rt) return;
+  if (!rt) return false;
   float sf = scaleFactor > 0 ? scaleFactor : 1;
   float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
   updating_ = true;
@@ -62,6 +63,13 @@ void Canvas::UpdateRootTransform() {
   rt->SetPivot({0.5f, 0.5f});
   rt->SetSizeDelta({w / sf, h / sf});
   updating_ = false;
+  return true;
+}
+
+void Canvas::UpdateRootTransform() {
+  if (!UpdateRootRect()) return;
+  float sf = scaleFactor > 0 ? scaleFactor : 1;
+  float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
   Vector3 position;
   Quaternion rotation;
   float unit = 1;  // world units per screen pixel

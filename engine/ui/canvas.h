@@ -41,6 +41,8 @@ class Canvas : public Component {
 
   // Engine side: a root canvas places its rect transform to match the screen.
   void UpdateRootTransform();
+  // The size part of it (what the layout reads); false when this is not a screen root canvas.
+  bool UpdateRootRect();
 
   void Awake() override;
 

@@ -105,8 +105,7 @@ RectTransform* RectTransform::parentRect() const {
 }
 
 Rect RectTransform::rect() const {
-  if (Canvas* c = gameObject()->GetComponent<Canvas>(); c && c->isRootCanvas())
-    c->UpdateRootTransform();
+  if (Canvas* c = gameObject()->GetComponent<Canvas>(); c && c->isRootCanvas()) c->UpdateRootRect();
   Vector2 parentSize;
   if (RectTransform* p = parentRect()) parentSize = p->rect().size();
   Vector2 size = Vector2::Scale(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
