@@ -58,6 +58,10 @@ bool Encode(int width, int height, const uint8_t* rgba, std::vector<uint8_t>& ou
   png_set_write_fn(png, &out, AppendBytes, NoFlush);
   png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  // Pictures of frames are written often (scenarios, tests) and read rarely: one cheap filter and
+  // fast compression cost a small part of the default's time for somewhat larger files.
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+  png_set_compression_level(png, 1);
   png_write_info(png, info);
   png_write_image(png, rows.data());
   png_write_end(png, nullptr);
