@@ -34,6 +34,7 @@ void BM_LoadHomeSceneWokFromSplash(benchmark::State& state) {
     engine->Frame(kFrame);
     state.PauseTiming();
     bool home = SceneManager::GetActiveScene().name == "HomeScene_wok";
+    state.counters["objects"] = static_cast<double>(engine->objectCount());
     engine.reset();
     state.ResumeTiming();
     if (!fromSplash || !home) {
