@@ -75,6 +75,27 @@ std::vector<DishSceneRow> Build() {
   fry.leaveGate = -1;
   t.push_back(fry);
   t.push_back(Eating("EatSpringRolls", "EatSpringRolls"));
+
+  DishSceneRow dough = Row("SweetDumplingsDough", "SweetDumplingsDoughScene", "MakeSweetDumplings",
+                           {0.1f}, 0.1f, {});
+  dough.leaveGate = -1;
+  t.push_back(dough);
+  DishSceneRow shape =
+      Row("MakeSweetDumplings", "MakeSweetDumplingsScene", "SugarGlaze", {0.1f}, 0.1f, {});
+  shape.leaveGate = -1;
+  t.push_back(shape);
+  DishSceneRow glaze =
+      Row("SugarGlaze", "SweetDumplingsSugarGlazeScene", "CookSweetDumplings", {1.0f}, 1.0f, {});
+  glaze.loadNextLogs = false;
+  t.push_back(glaze);
+  t.push_back(Row("CookSweetDumplings", "CookSweetDumplingsScene", "EatSweetDumplings", {0.5f},
+                  0.3f, {"FryingSound"}));
+  DishSceneRow eat = Eating("EatSweetDumplings", "EatSweetDumplingsScene");
+  eat.eatingBackKey = "ButtonBackClicked";
+  eat.pausePopUp = true;
+  eat.tapToEatHiddenFirst = true;
+  eat.winLogs = false;
+  t.push_back(eat);
   return t;
 }
 

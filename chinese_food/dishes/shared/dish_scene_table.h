@@ -7,10 +7,10 @@
 
 namespace wok {
 
-// What the dish scenes of the noodle, dim-sum and spring-roll chains have in common, one row per
-// scene: the opening's waits, where Next leads, the looping sounds that Yes and Next stop and the
-// few places where a scene departs from the common frame. `DishScene` runs a row; a scene's own
-// steps live in its controller.
+// What the dish scenes of the noodle, dim-sum, spring-roll and sweet-dumpling chains have in
+// common, one row per scene: the opening's waits, where Next leads, the looping sounds that Yes and
+// Next stop and the few places where a scene departs from the common frame. `DishScene` runs a row;
+// a scene's own steps live in its controller.
 //
 // The opening (waits in scaled time): block clicks and prepare; wait each of `firstWaits`
 // (the controller hears `OnOpeningWait(i)` after wait i); open the curtain; wait `secondWait`;
@@ -43,6 +43,15 @@ struct DishSceneRow {
   std::optional<int> leaveGate;
   bool loadNextLogs = true;  // "LoadNextScene" writes "Load Next"
   bool nextAtOnce = false;   // Next loads without "LoadNextScene"
+
+  // Eating rounds only.
+  // The back-key action of the opening and of No; the stage answers both names as Home.
+  std::string eatingBackKey = "ButtonHomeClicked";
+  // The pause pop-up "PopUpPause" opens when the game pauses while eating.
+  bool pausePopUp = false;
+  // The tap-to-eat pop-up starts hidden and shows after hint 0.
+  bool tapToEatHiddenFirst = false;
+  bool winLogs = true;  // the win logs "KRAJ" and plays `ActionCompleted`
 };
 
 class DishSceneTable {

@@ -5,6 +5,7 @@
 #include "chinese_food/frame/frame_calls.h"
 #include "chinese_food/frame/game_timer.h"
 #include "chinese_food/frame/global_variables_wok.h"
+#include "chinese_food/frame/menu_manager_wok.h"
 #include "chinese_food/frame/sound_manager_wok.h"
 #include "chinese_food/frame/tutorial.h"
 #include "chinese_food/frame/wok_services.h"
@@ -21,6 +22,10 @@ GB_DEFINE_CLASS(EatingStage) {
   GB_FIELD(bPopUpOpen);
   m.Method("ButtonTapToEatClicked", &EatingStage::ButtonTapToEatClicked);
   m.Method("ButtonReplayClicked", &EatingStage::ButtonReplayClicked);
+  m.Method("ButtonBackClicked", &EatingStage::ButtonBackClicked);
+  m.Method("FLPauseGame", &EatingStage::FLPauseGame);
+  m.Method("ButtonUnpauseGameClicked", &EatingStage::ButtonUnpauseGameClicked);
+  m.Method("CUnpause", &EatingStage::CUnpause);
   m.Method("Time10SecLeft", &EatingStage::Time10SecLeft);
   m.Method("OutOfTime", &EatingStage::OutOfTime);
   m.Method("WTapToEeat", &EatingStage::WTapToEeat);
@@ -40,16 +45,23 @@ void ActiveOf(const gb::Ref<T>& c, bool on) {
 void ShowHolder(const gb::Ref<gb::Animator>& holder, bool show) {
   if (holder) holder->SetBool("bShow", show);
 }
+// The pop-up manager of a pop-up: on the canvas two levels above it.
+MenuManager_wok* MenusOf(const gb::Ref<gb::SceneObject>& popUp) {
+  gb::SceneObject* parent = popUp ? popUp->parent() : nullptr;
+  gb::SceneObject* canvas = parent ? parent->parent() : nullptr;
+  return canvas ? canvas->GetComponent<MenuManager_wok>() : nullptr;
+}
 }  // namespace
 
 gb::Sequence EatingStage::Opening() {
   const DishSceneRow& r = row();
-  if (PiecesGated()) {
+  if (r.pausePopUp) GlobalVariables_wok::OnPauseGame->Add(this, &EatingStage::FLPauseGame);
+  if (PiecesGated() || r.tapToEatHiddenFirst) {
     if (PopupTapToEat) PopupTapToEat->Play("defHidden");
     co_await gb::WaitForEndOfFrame{};
     ActiveOf(PopupTapToEat, false);
-    DragItem::OneItemEnabledNo = 0;
   }
+  if (PiecesGated()) DragItem::OneItemEnabledNo = 0;
   Prepare();
   ShowNext(false);
   ActiveOf(animEndMenu, false);
@@ -57,7 +69,7 @@ gb::Sequence EatingStage::Opening() {
   dish::Block(true);
   for (float w : r.firstWaits) co_await gb::WaitForSeconds{w};
   dish::ShowScene();
-  EscapeButtonManager::AddEscapeButonFunction("ButtonHomeClicked", "");
+  EscapeButtonManager::AddEscapeButonFunction(r.eatingBackKey, "");
   if (r.secondWait) co_await gb::WaitForSeconds{*r.secondWait};
   dish::Block(false);
   if (SoundManager_wok* s = SoundManager_wok::Instance())
@@ -114,8 +126,10 @@ void EatingStage::Time10SecLeft() {
 void EatingStage::Win() {
   if (bRoundOver) return;
   bRoundOver = true;
-  gb::Debug::Log("KRAJ");
-  FrameCalls::StopAndPlaySound("ActionCompleted");
+  if (row().winLogs) {
+    gb::Debug::Log("KRAJ");
+    FrameCalls::StopAndPlaySound("ActionCompleted");
+  }
   if (gameTimer) gameTimer->StopTimer();
   bEnableEat = false;
   StartCoroutine("LevelCompleted");
@@ -219,11 +233,30 @@ void EatingStage::ButtonHomeNoClicked() {
   FrameCalls::PlayButtonClick();
   CloseAreYouSure();
   if (EscapeButtonManager::EscapeButonFunctionStack->empty())
-    EscapeButtonManager::AddEscapeButonFunction("ButtonHomeClicked", "");
+    EscapeButtonManager::AddEscapeButonFunction(row().eatingBackKey, "");
   bPopUpOpen = false;
   eatRestorePending_ = true;
   eatRestoreValue_ = bEnableEatTmp;
   eatRestore_ = StartCoroutine(CEnableEat(1, bEnableEatTmp));
+}
+
+void EatingStage::FLPauseGame() {
+  if (!bEnableEat) return;
+  // Opened without a back-key entry: the pause pop-up is closed by its own button only.
+  if (MenuManager_wok* m = MenusOf(PopUpPause)) m->ShowPopUpMenu(PopUpPause.get());
+  GlobalVariables_wok::bPauseUI = true;
+}
+
+void EatingStage::ButtonUnpauseGameClicked() {
+  FrameCalls::PlayButtonClick();
+  if (MenuManager_wok* m = MenusOf(PopUpPause)) m->ClosePopUpMenu(PopUpPause.get());
+  StopCoroutine(unpause_);
+  unpause_ = StartCoroutine(CUnpause());
+}
+
+gb::Sequence EatingStage::CUnpause() {
+  co_await gb::WaitForSecondsRealtime{1.0f};
+  GlobalVariables_wok::UnpauseGame(GlobalVariables_wok::PauseSource::UI);
 }
 
 gb::Sequence EatingStage::SetTimeScale(float timeScale, float waitTime) {

@@ -36,6 +36,7 @@ class EatingStage : public DishScene {
   gb::Ref<gb::Image> imageEndMessage;
   std::vector<std::shared_ptr<gb::Sprite>> endMessagesSprtes;
   gb::Ref<gb::SceneObject> ButtonReplay;
+  gb::Ref<gb::SceneObject> PopUpPause;
   bool bEnableEat = false;
   bool bEnableEatTmp = false;
   // Either ending has come: nothing of the round counts any more.
@@ -48,6 +49,11 @@ class EatingStage : public DishScene {
   void ButtonNextClicked() override;
   void ButtonTapToEatClicked();
   void ButtonReplayClicked();
+  // The rows' other back-key action: answered as Home.
+  void ButtonBackClicked() { ButtonHomeClicked(); }
+  // The game paused (rows with the pause pop-up).
+  void FLPauseGame();
+  void ButtonUnpauseGameClicked();
   void Time10SecLeft();
   void OutOfTime();
   // The scene's win rule is met.
@@ -60,6 +66,7 @@ class EatingStage : public DishScene {
   gb::Sequence CNextPhase();
   gb::Sequence SetTimeScale(float timeScale, float waitTime);
   gb::Sequence CEnableEat(float waitTime, bool val);
+  gb::Sequence CUnpause();
 
  protected:
   // Hooks of the stage.
@@ -87,6 +94,7 @@ class EatingStage : public DishScene {
   gb::SequenceHandle eatRestore_;
   bool eatRestorePending_ = false;
   bool eatRestoreValue_ = false;
+  gb::SequenceHandle unpause_;
 };
 
 }  // namespace wok

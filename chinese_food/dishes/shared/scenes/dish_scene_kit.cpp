@@ -368,6 +368,15 @@ void EatingScreen(EatingStage* stage, const DishScreen& screen) {
   RoundedButton("Button", buttonHolder, {0, 0}, {420, 150}, kRed, "Tap to eat", cam,
                 "ButtonTapToEatClicked");
   stage->ButtonTapToEat = buttonHolder;
+
+  stage->PopUpPause = screen.frame.pause;
+  if (stage->row().pausePopUp && screen.frame.pause) {
+    // The stage closes its pause pop-up itself and lifts the pause a second later.
+    gb::SceneObject* body = screen.frame.pause->FindChild("AnimationHolder/Body");
+    if (gb::SceneObject* old = body->FindChild("ButtonContinue")) gb::DestroyImmediate(old);
+    RoundedButton("ButtonContinue", body, {0, -250}, {420, 150}, kRed, "Continue", cam,
+                  "ButtonUnpauseGameClicked");
+  }
 }
 
 DipTable MakeDipTable(gb::SceneObject* parent, gb::Color sauceColor) {
