@@ -350,12 +350,38 @@ void WalkerRelive(SceneObject*) {
 void WalkerHome(SceneObject*) {
   MakeWalker("Panel - Home");
 }
-void Snake(SceneObject*) {
-  auto* snake = SceneObject::Create("PlayerManager")->AddComponent<arcade::PlayerMovment>();
+// The snake's last ball is spent: once the scene has started, its relive offer opens (or, with
+// `expired`, has already run out onto the game-over panel).
+class SnakeFailure : public Component {
+  GB_CLASS(SnakeFailure, Component)
+ public:
+  bool expired = false;
+  void Start() override {
+    auto* snake = GetComponent<arcade::PlayerMovment>();
+    snake->ShowRelife();
+    if (expired) {
+      snake->relifeTimer = -1;
+      snake->ShowGameOver();
+    }
+  }
+};
+GB_DEFINE_CLASS(SnakeFailure) {}
+
+void MakeSnake(bool expired) {
+  SceneObject* o = SceneObject::Create("PlayerManager");
+  auto* snake = o->AddComponent<arcade::PlayerMovment>();
   snake->_Relife = SceneObject::Create("Relife");
+  snake->_Relife->SetActive(false);
   snake->_GameOver = SceneObject::Create("GameOver");
-  snake->relifeTimer = 2;
+  snake->_GameOver->SetActive(false);
   snake->_CoinText = {SceneObject::Create("CoinText")->AddComponent<Text>()};
+  o->AddComponent<SnakeFailure>()->expired = expired;
+}
+void Snake(SceneObject*) {
+  MakeSnake(false);
+}
+void SnakeOfferExpired(SceneObject*) {
+  MakeSnake(true);
 }
 void AppleLabel(SceneObject*) {
   auto* labels = SceneObject::Create("GeneralFunction")->AddComponent<arcade::GeneralFunction>();
@@ -411,7 +437,8 @@ TEST(HostBridge, VideoRewardTable) {
       {"hop 1 elsewhere leaves the snake labels", &kHop, "Game5", &Snake, 1,
        [](BridgeRun& run) {
          EXPECT_EQ(run.Coin(), 500);
-         EXPECT_EQ(Label("CoinText"), "");
+         // What the snake showed when it started, not the new balance.
+         EXPECT_EQ(Label("CoinText"), "金币 : 0");
        }},
       // 22: the Chinese-food router hands the video back to the watch-video component.
       {"wok 22", &kWok, "Stage", &All<Router22, WatchVideo>, 22,
@@ -540,6 +567,15 @@ TEST(HostBridge, VideoRewardTable) {
          EXPECT_EQ(snake->relifeTimer, -1);
          EXPECT_FALSE(Shown("Relife"));
          EXPECT_FALSE(Shown("GameOver"));
+       }},
+      // A late answer: the offer ran out and the game-over panel has paid.
+      {"hop 5 after the snake offer ran out", &kHop, "Game4", &SnakeOfferExpired, 5,
+       [](BridgeRun& run) {
+         auto* snake = SceneObject::Find("PlayerManager")->GetComponent<arcade::PlayerMovment>();
+         run.app->Run(0.12f);
+         EXPECT_TRUE(Shown("GameOver"));
+         EXPECT_FALSE(snake->_isPlay);
+         EXPECT_EQ(snake->relifeTimer, -1);
        }},
       {"hop 5 without the snake", &kHop, "Game4", nullptr, 5, NothingHappened},
       {"hop 7 gives apples", &kHop, "Game2", &AppleLabel, 7,

@@ -5,7 +5,6 @@
 #include "arcade/frame/toast_hop.h"
 #include "arcade/hop/start_hop.h"
 #include "arcade/knife/main_menu2.h"
-#include "arcade/snake/player_movment.h"
 #include "engine/kit/scene_kit.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
@@ -103,18 +102,6 @@ void BuildHome2() {
           "设置");
   gb::kit::MakeButton("Back", canvas, {-420, 820}, {140, 140}, Color(0.4f, 0.4f, 0.8f, 1),
                       homeObject, "Back");
-}
-
-void BuildGame4() {
-  SceneObject* canvas = Start("Snake");
-  auto* snake = SceneObject::Create("PlayerManager")->AddComponent<PlayerMovment>();
-  snake->_StartMainMenu = Panel("MainMenu", canvas, true);
-  snake->_Relife = Panel("Relife", canvas, false);
-  snake->_GameOver = Panel("GameOver", canvas, false);
-  snake->_CoinText = {
-      gb::kit::Label("CoinText", snake->_StartMainMenu.get(), {0, 300}, {500, 100}, ""),
-      gb::kit::Label("CoinTextOnOver", snake->_GameOver.get(), {0, 300}, {500, 100}, "")};
-  snake->_UpdateCoin();
 }
 
 void BuildGame5() {

@@ -23,6 +23,11 @@ void BuildMainMenu() {
   auto* own = audioObject->AddComponent<AudioSource>();
   own->playOnAwake = false;
   own->loop = true;
+  // The snake game's: a ball spent (and a run started), a block broken, a skin bought; its
+  // music on the camera's source.
+  audio->_Sound = {AudioClip::Create("_Sound0", 0.2f), AudioClip::Create("_Sound1", 0.3f),
+                   AudioClip::Create("_Sound2", 0.5f)};
+  audio->bgm4 = AudioClip::Create("bgm4", 60);
   audio->BackgroundMusic = AudioClip::Create("BackgroundMusic", 60);
   audio->btnSfx = AudioClip::Create("btnSfx", 0.2f);
   audio->timeSfx = AudioClip::Create("timeSfx", 1);

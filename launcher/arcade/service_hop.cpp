@@ -90,7 +90,9 @@ void Service_hop::GiveVideoReward(int request) {
       SceneManager::LoadScene("Game3");
       break;
     case 5:
-      if (auto* snake = ComponentOn<arcade::PlayerMovment>("PlayerManager")) {
+      // A late answer must not relive a run whose offer has run out (its game over has paid).
+      if (auto* snake = ComponentOn<arcade::PlayerMovment>("PlayerManager");
+          snake && snake->relifeTimer >= 0) {
         snake->_Continue();
         snake->relifeTimer = -1;
       }
