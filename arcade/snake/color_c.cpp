@@ -6,7 +6,11 @@ namespace arcade {
 
 using namespace gb;
 
-GB_DEFINE_CLASS(ColorC) {}
+GB_DEFINE_CLASS(ColorC) {
+  GB_FIELD(duration);
+  GB_FIELD(minimum);
+  GB_FIELD(maximum);
+}
 
 void ColorC::Update() {
   const float p = Mathf::PingPong(Time::time(), duration);
