@@ -78,15 +78,8 @@ BENCHMARK(BM_PhysicsStepOfASnake)
 }  // namespace gb
 
 int main(int argc, char** argv) {
-  // The sizes take turns, so that a change in the machine's load falls on both alike (a flag
-  // given on the command line wins).
-  std::vector<char*> args(argv, argv + argc);
-  std::string interleave = "--benchmark_enable_random_interleaving=true";
-  args.insert(args.begin() + 1, interleave.data());
-  int count = static_cast<int>(args.size());
-  benchmark::Initialize(&count, args.data());
   gb::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  gb::RunInterleaved(argc, argv, reporter);
   reporter.PrintRatio("BM_PhysicsStepOfRestingBalls/2000/repeats:7_median",
                       "BM_PhysicsStepOfRestingBalls/1000/repeats:7_median", " (at most 2.2)");
   reporter.PrintRatio("BM_PhysicsStepOfASnake/2000/repeats:7_median",

@@ -27,4 +27,15 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
 };
 
+// Initialises the benchmarks with the sizes taking turns (so that a change in the machine's load
+// falls on all alike; a flag given on the command line wins) and runs them into `reporter`.
+inline void RunInterleaved(int argc, char** argv, RatioReporter& reporter) {
+  std::vector<char*> args(argv, argv + argc);
+  std::string interleave = "--benchmark_enable_random_interleaving=true";
+  args.insert(args.begin() + 1, interleave.data());
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+}
+
 }  // namespace gb

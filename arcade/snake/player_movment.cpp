@@ -124,25 +124,34 @@ void PlayerMovment::_StartGame() {
   _PlaythisSound(0);
   transform().localPosition = Vector3(0, -7.91f, 0);
   for (int i = 0; i < beginsize - 1; ++i) AddBodyPart();
+  RunOnHead(true);
+  _Score = 0;
+  SetText(_ScoreText, "0");
+}
+
+void PlayerMovment::CarryText(Transform* head) {
+  if (!_Text || !head) return;
+  _Text->transform().SetParent(head, false);
+  _Text->transform().localPosition = Vector3(0, 0, 1.8f);
+}
+
+void PlayerMovment::RunOnHead(bool fresh) {
   Transform* head = Head();
   if (CameraMove* camera = Follower()) camera->_Ball = head ? head->gameObject() : nullptr;
-  if (_Text && head) {
-    _Text->transform().SetParent(head, false);
-    _Text->transform().localPosition = Vector3(0, 0, 1.8f);
-  }
+  CarryText(head);
   Show(_StartMainMenu, false);
   Show(_Relife, false);
   Show(_GameOver, false);
   if (head) {
-    if (SpriteRenderer* skin = SkinOf(*head)) skin->SetEnabled(true);
     head->gameObject()->SetActive(true);
-    if (auto* r = head->gameObject()->GetComponent<MeshRenderer>()) r->SetEnabled(false);
+    if (SpriteRenderer* skin = SkinOf(*head)) skin->SetEnabled(true);
+    // The head is drawn by its skin picture.
+    if (fresh)
+      if (auto* r = head->gameObject()->GetComponent<MeshRenderer>()) r->SetEnabled(false);
   }
   if (_Text)
     if (auto* r = _Text->GetComponent<MeshRenderer>()) r->SetEnabled(true);
   _isPlay = _isStart = true;
-  _Score = 0;
-  SetText(_ScoreText, "0");
   _TimeCountSpeed = 0;
   if (CameraMove* camera = Follower()) camera->_isStop = false;
 }
@@ -261,11 +270,9 @@ void PlayerMovment::_RemoveFirstIndex() {
     Transform* next = Head();
     if (CameraMove* camera = Follower()) camera->_Ball = next->gameObject();
     next->SetRotation(Quaternion::identity());
-    if (_Text) {
-      _Text->transform().SetParent(next, false);
-      _Text->transform().localPosition = Vector3(0, 0, 1.8f);
+    CarryText(next);
+    if (_Text)
       if (auto* t = _Text->GetComponent<TextMesh>()) t->text = std::to_string(BodyPart.size());
-    }
     CheckPlayerSprite();
     CancelInvoke();
     Invoke("_Move", 0.1f);
@@ -313,24 +320,7 @@ void PlayerMovment::_PlaythisSound(int i) {
 
 void PlayerMovment::_Continue() {
   for (int i = 0; i < beginsize - 1; ++i) AddBodyPart();
-  Transform* head = Head();
-  if (CameraMove* camera = Follower()) camera->_Ball = head ? head->gameObject() : nullptr;
-  if (_Text && head) {
-    _Text->transform().SetParent(head, false);
-    _Text->transform().localPosition = Vector3(0, 0, 1.8f);
-  }
-  Show(_StartMainMenu, false);
-  Show(_Relife, false);
-  Show(_GameOver, false);
-  if (head) {
-    head->gameObject()->SetActive(true);
-    if (SpriteRenderer* skin = SkinOf(*head)) skin->SetEnabled(true);
-  }
-  if (_Text)
-    if (auto* r = _Text->GetComponent<MeshRenderer>()) r->SetEnabled(true);
-  _isPlay = _isStart = true;
-  _TimeCountSpeed = 0;
-  if (CameraMove* camera = Follower()) camera->_isStop = false;
+  RunOnHead(false);
 }
 
 // ---- coins and skins ----

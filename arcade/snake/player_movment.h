@@ -135,6 +135,14 @@ class PlayerMovment : public gb::Component {
   static class CameraMove* Follower();
   // The controller of "PlayerManager", for the blocks.
   static PlayerMovment* Find();
+
+ private:
+  // The count text onto `head`, 1.8 ahead of it.
+  void CarryText(gb::Transform* head);
+  // What a start and a relive share: the camera and the text on the head, the panels hidden,
+  // the head shown (`fresh`: its own mesh hidden for its skin) and the run going from the slow
+  // phase.
+  void RunOnHead(bool fresh);
 };
 
 }  // namespace arcade

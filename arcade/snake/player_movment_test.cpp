@@ -245,6 +245,34 @@ TEST_F(SnakeRun, ABlockTakesTheLastBallThenTheOfferCountsDownToTheGameOver) {
   EXPECT_EQ(PlayerPrefs::GetInt("Coin", -1), 0);
 }
 
+TEST_F(SnakeRun, TheFingerSteersTheHeadKeepingItsSidewaysDistance) {
+  StartRun();
+  LoneBlock(1, 80);
+  // Five lanes across 1080 pixels: 216 pixels a unit.
+  auto g = app.gestures();
+  g.Down({540, 500});
+  EXPECT_TRUE(snake()->_Touch);
+  g.MoveAlong({540, 500}, {756, 500}, 10);
+  g.Still(10);
+  EXPECT_NEAR(snake()->Head()->position().x, 1, 1e-3);
+  g.Up({756, 500});
+  EXPECT_FALSE(snake()->_Touch);
+  g.Still(30);
+  EXPECT_NEAR(snake()->Head()->position().x, 1, 1e-3);
+  // A new touch far to the left keeps the head where it is, then moves it by the finger's way.
+  g.Down({300, 500});
+  g.Still(5);
+  EXPECT_NEAR(snake()->Head()->position().x, 1, 1e-3);
+  g.MoveAlong({300, 500}, {400, 500}, 5);
+  g.Still(10);
+  EXPECT_NEAR(snake()->Head()->position().x, 1 + 100 / 216.0f, 1e-3);
+  g.Up({400, 500});
+  // The body follows the head's lane (a ball nearer than a radius to the one ahead rests).
+  g.Still(120);
+  for (const auto& ball : snake()->BodyPart)
+    EXPECT_NEAR(ball->position().x, snake()->Head()->position().x, 0.25f);
+}
+
 TEST_F(SnakeRun, ACoinReliveRestoresTheBallsAndTheSecondEndIsFinal) {
   PlayerPrefs::SetInt("Coin", 200);
   snake()->_UpdateCoin();
