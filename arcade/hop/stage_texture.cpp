@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "arcade/frame/box_faces.h"
 #include "engine/render/material.h"
-#include "engine/render/mesh.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 
@@ -21,26 +21,12 @@ void StageTexture::Start() {
 
 std::vector<int> StageTexture::GetRangeArray(const std::vector<int>& SourceArray, int StartIndex,
                                              int EndIndex) {
-  const int last = static_cast<int>(SourceArray.size()) - 1;
-  StartIndex = std::max(StartIndex, 0);
-  EndIndex = std::min(EndIndex, last);
-  if (StartIndex > EndIndex) return {};
-  return std::vector<int>(SourceArray.begin() + StartIndex, SourceArray.begin() + EndIndex + 1);
+  return IndexRange(SourceArray, StartIndex, EndIndex);
 }
 
 void StageTexture::RandomTexture() {
-  auto* filter = GetComponent<MeshFilter>();
   auto* renderer = GetComponent<MeshRenderer>();
-  if (!filter || !renderer) return;
-  std::shared_ptr<Mesh> mesh = filter->mesh();
-  if (!mesh) return;
-  const std::vector<int> triangles = mesh->triangles();
-  mesh->SetSubMeshCount(6);
-  for (int face = 0; face < 6; ++face)
-    mesh->SetTriangles(GetRangeArray(triangles, 6 * face, 6 * face + 5), face);
-  renderer->sharedMaterials.clear();
-  for (int face = 0; face < 6; ++face)
-    renderer->sharedMaterials.push_back(std::make_shared<Material>("Standard"));
+  if (!SplitBoxFaces(GetComponent<MeshFilter>(), renderer, "Standard")) return;
   const int sets = static_cast<int>(std::min({Up.size(), Front.size(), Left.size()}));
   if (sets == 0) return;
   const auto i = static_cast<std::size_t>(Random::Range(0, sets));
