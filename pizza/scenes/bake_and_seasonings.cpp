@@ -29,8 +29,6 @@ using namespace gb;
 
 namespace {
 
-const char* const kShapeNames[] = {"圆形", "星形", "心形", "菱形"};
-
 // The oven hint: the hand goes from the clock to the start knob in 2 s.
 std::shared_ptr<AnimatorController> OvenHintController() {
   static Static<std::shared_ptr<AnimatorController>> controller;
@@ -43,25 +41,6 @@ std::shared_ptr<AnimatorController> OvenHintController() {
                       .Build();
     controller =
         AnimatorControllerBuilder("OvenHint").State("def", def).State("action", action).Build();
-  }
-  return controller.get();
-}
-
-// The seasoning hint: the hand taps the pizza, then waits again.
-std::shared_ptr<AnimatorController> TapHintController() {
-  static Static<std::shared_ptr<AnimatorController>> controller;
-  if (!controller.get()) {
-    auto df = AnimationClipBuilder("df", 1).Loop().Build();
-    auto action = AnimationClipBuilder("action", 1.5f)
-                      .Scale({{0, {1, 1, 1}},
-                              {0.4f, {0.8f, 0.8f, 1}},
-                              {0.8f, {1, 1, 1}},
-                              {1.2f, {0.8f, 0.8f, 1}},
-                              {1.5f, {1, 1, 1}}})
-                      .Event(1.5f, "startCourAgain")
-                      .Build();
-    controller =
-        AnimatorControllerBuilder("TapHint").State("df", df).State("action", action).Build();
   }
   return controller.get();
 }
@@ -100,16 +79,8 @@ void BakingPanel(Baking_Seasoning_SceneController* c, SceneObject* canvas, Scene
   }
 
   // The pizza in the window: one object per shape, named after it.
-  for (const char* name : kShapeNames) {
-    Image* shape = gb::kit::Picture(name, panel, {0, 220}, {600, 600}, Color::white());
-    shape->raycastTarget = false;
-    Image* mask = gb::kit::StretchedRect("Mask", shape->gameObject())->AddComponent<Image>();
-    mask->raycastTarget = false;
-    mask->color = Color(1, 1, 1, 0.6f);
-    auto* sauce = gb::kit::StretchedRect("Sauce", mask->gameObject())->AddComponent<RawImage>();
-    sauce->raycastTarget = false;
-    shape->gameObject()->SetActive(false);
-    c->shapes.push_back(shape->gameObject());
+  for (const char* name : kit::kShapeNames) {
+    c->shapes.push_back(kit::ShapeGroup(name, panel, {0, 220}, {600, 600})->gameObject());
     c->pizza_shapesBaked.push_back(kit::ShapeSprite(name, 256, Color(0.93f, 0.76f, 0.5f, 1)));
     c->pizza_shapesMoreBaked.push_back(kit::ShapeSprite(name, 256, Color(0.75f, 0.5f, 0.3f, 1)));
   }
@@ -237,7 +208,7 @@ void SeasoningPanel(Baking_Seasoning_SceneController* c, SceneObject* canvas, Sc
   Image* hand = gb::kit::Picture("seassoningTutorial", panel, {60, 200}, {110, 150}, Color::white(),
                                  kit::HandSprite());
   hand->raycastTarget = false;
-  hand->gameObject()->AddComponent<Animator>()->controller = TapHintController();
+  hand->gameObject()->AddComponent<Animator>()->controller = kit::TapHintController();
   hand->gameObject()->AddComponent<CheeseTutorial>();
   c->seassoningTutorial = hand->gameObject();
   panel->SetActive(false);

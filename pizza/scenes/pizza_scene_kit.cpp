@@ -15,6 +15,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -309,6 +310,36 @@ std::shared_ptr<Sprite> ShapeSprite(const std::string& shapeName, int size, Colo
     sprite->name = shapeName;
     return sprite;
   });
+}
+
+std::shared_ptr<AnimatorController> TapHintController() {
+  static Static<std::shared_ptr<AnimatorController>> controller;
+  if (!controller.get()) {
+    auto df = AnimationClipBuilder("df", 1).Loop().Build();
+    auto action = AnimationClipBuilder("action", 1.5f)
+                      .Scale({{0, {1, 1, 1}},
+                              {0.4f, {0.8f, 0.8f, 1}},
+                              {0.8f, {1, 1, 1}},
+                              {1.2f, {0.8f, 0.8f, 1}},
+                              {1.5f, {1, 1, 1}}})
+                      .Event(1.5f, "startCourAgain")
+                      .Build();
+    controller =
+        AnimatorControllerBuilder("TapHint").State("df", df).State("action", action).Build();
+  }
+  return controller.get();
+}
+
+Image* ShapeGroup(const std::string& shapeName, SceneObject* parent, Vector2 pos, Vector2 size) {
+  Image* shape = gb::kit::Picture(shapeName, parent, pos, size, Color::white());
+  shape->raycastTarget = false;
+  Image* mask = gb::kit::StretchedRect("Mask", shape->gameObject())->AddComponent<Image>();
+  mask->raycastTarget = false;
+  mask->color = Color(1, 1, 1, 0.6f);
+  auto* sauce = gb::kit::StretchedRect("Sauce", mask->gameObject())->AddComponent<RawImage>();
+  sauce->raycastTarget = false;
+  shape->gameObject()->SetActive(false);
+  return shape;
 }
 
 }  // namespace pizza::kit

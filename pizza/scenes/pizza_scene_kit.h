@@ -60,6 +60,15 @@ void TriggerBox(gb::SceneObject* o, gb::Vector2 size, bool isTrigger = true);
 gb::SceneObject* Marker(const std::string& name, gb::SceneObject* parent, gb::Vector2 pos);
 
 std::shared_ptr<gb::AnimatorController> MenuController();
+// The tap hint's hand: "df" at rest, "action" taps twice and calls startCourAgain at its end.
+std::shared_ptr<gb::AnimatorController> TapHintController();
+
+// The shape names of the pizza shapes, in their order.
+inline constexpr const char* kShapeNames[] = {"圆形", "星形", "心形", "菱形"};
+// A hidden shape group named after its shape: shape image > "Mask" image > "Sauce" raw image
+// (the pizza picture that placed items go under).
+gb::Image* ShapeGroup(const std::string& shapeName, gb::SceneObject* parent, gb::Vector2 pos,
+                      gb::Vector2 size);
 
 // Placeholder sprites, made once per app run for each size and colour.
 std::shared_ptr<gb::Sprite> RoundedBoxSprite(int width, int height, float radius, gb::Color color);

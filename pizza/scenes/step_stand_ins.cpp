@@ -1,5 +1,5 @@
-// Scene data of the three steps still to be built ("MakeSauce", "PaintWithSauce",
-// "CheesesAndToppings"): a placard, a Next button and the step frame.
+// Scene data of the two steps still to be built ("MakeSauce", "PaintWithSauce"): a placard, a
+// Next button and the step frame.
 #include "engine/render/placeholder_art.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -35,10 +35,6 @@ void BuildMakeSauce() {
 
 void BuildPaintWithSauce() {
   BuildStandIn("涂酱", Color(0.7f, 0.2f, 0.15f, 1));
-}
-
-void BuildCheesesAndToppings() {
-  BuildStandIn("配料和芝士", kit::kCheese);
 }
 
 }  // namespace pizza

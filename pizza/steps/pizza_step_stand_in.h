@@ -4,8 +4,7 @@
 
 namespace pizza {
 
-// Stands in for a step scene that is not built yet ("MakeSauce", "PaintWithSauce",
-// "CheesesAndToppings"): the scene's start row (the overlay uncovers it, its build index goes
+// Stands in for a step scene that is not built yet ("MakeSauce", "PaintWithSauce"): the scene's start row (the overlay uncovers it, its build index goes
 // into the manager's `indexOfScene`) and a Next button; "PaintWithSauce" leaves the pizza
 // unpainted, as leaving that step without painting does.
 class PizzaStepStandIn : public gb::Component {

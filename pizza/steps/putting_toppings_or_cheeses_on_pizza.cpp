@@ -2,6 +2,7 @@
 
 #include "pizza/frame/scene_helpers.h"
 #include "pizza/steps/baking_seasoning_scene_controller.h"
+#include "pizza/steps/cheese_topping_scene_controller.h"
 
 namespace pizza {
 
@@ -14,11 +15,26 @@ Baking_Seasoning_SceneController* puttingToppingsOrCheesesOnPizza::Oven() {
   return bscs.get();
 }
 
+CheeseToppingSceneController* puttingToppingsOrCheesesOnPizza::Step() {
+  if (!ctsc) ctsc = OnMainCamera<CheeseToppingSceneController>();
+  return ctsc.get();
+}
+
 void puttingToppingsOrCheesesOnPizza::Start() {
+  if (ActiveSceneIs("CheesesAndToppings")) Step();
   if (ActiveSceneIs("BakeAndSeasonings")) Oven();
 }
 
 void puttingToppingsOrCheesesOnPizza::OnMouseEnter() {
+  if (ActiveSceneIs("CheesesAndToppings")) {
+    CheeseToppingSceneController* step = Step();
+    if (!step) return;
+    if (step->toppingsPanel && step->toppingsPanel->activeInHierarchy())
+      step->toppingsCanBePuttedOnPizza = true;
+    else if (step->cheesesPanel && step->cheesesPanel->activeInHierarchy())
+      step->cheeseCanBePuttedOnPizza = true;
+    return;
+  }
   if (!ActiveSceneIs("BakeAndSeasonings")) return;
   Baking_Seasoning_SceneController* oven = Oven();
   if (oven && oven->panelSeasoning && oven->panelSeasoning->activeInHierarchy())
@@ -26,6 +42,13 @@ void puttingToppingsOrCheesesOnPizza::OnMouseEnter() {
 }
 
 void puttingToppingsOrCheesesOnPizza::OnMouseExit() {
+  if (ActiveSceneIs("CheesesAndToppings")) {
+    if (CheeseToppingSceneController* step = Step()) {
+      step->toppingsCanBePuttedOnPizza = false;
+      step->cheeseCanBePuttedOnPizza = false;
+    }
+    return;
+  }
   if (!ActiveSceneIs("BakeAndSeasonings")) return;
   if (Baking_Seasoning_SceneController* oven = Oven()) oven->SeasoningCanBePuttedOnPizza = false;
 }
