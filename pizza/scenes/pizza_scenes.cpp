@@ -14,6 +14,7 @@ void RegisterScenes(gb::SceneRegistry& scenes) {
   scenes.Register("BakeAndSeasonings", 6, &BuildBakeAndSeasonings);
   scenes.Register("checkOrderAndDeliverPizza", 7, &BuildCheckOrderAndDeliverPizza);
   scenes.Register("TransitionScene", 8, &BuildTransitionScene);
+  scenes.Register("DragKitFixture_oven", 9, &BuildDragKitFixture_oven);
 }
 
 }  // namespace pizza

@@ -24,5 +24,7 @@ void BuildBakeAndSeasonings();
 void BuildCheckOrderAndDeliverPizza();
 // transition_scene.cpp
 void BuildTransitionScene();
+// The drag kit on one screen (not on the game's road).
+void BuildDragKitFixture_oven();
 
 }  // namespace pizza
