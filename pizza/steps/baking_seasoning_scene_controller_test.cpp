@@ -43,13 +43,7 @@ struct Oven : ::testing::Test {
   testing::PizzaWorld world;
   void SetUp() override {
     world.Enter();
-    GameMenager_crust* m = world.manager();
-    m->pizza.dough = DoughsAsset()->testa[0];
-    m->pizza.shape = Shapes::心形;
-    m->ShapeMask = kit::ShapeSprite("心形", 256, Color::white());
-    m->mask = kit::ShapeSprite("心形", 128, Color::white());
-    m->textura = PlaceholderArt::Solid(16, 16, Color::white());
-    m->indexOfScene = 5;
+    world.HeartPizza(5);
   }
   void Open() {
     world.Load("BakeAndSeasonings");

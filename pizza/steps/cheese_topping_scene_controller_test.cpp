@@ -24,13 +24,7 @@ struct ToppingStep : ::testing::Test {
 
   void SetUp() override {
     world.Enter();
-    GameMenager_crust* m = world.manager();
-    m->pizza.dough = DoughsAsset()->testa[0];
-    m->pizza.shape = Shapes::心形;
-    m->ShapeMask = kit::ShapeSprite("心形", 256, Color::white());
-    m->mask = kit::ShapeSprite("心形", 128, Color::white());
-    m->textura = PlaceholderArt::Solid(16, 16, Color::white());
-    m->indexOfScene = 4;
+    world.HeartPizza(4);
     auto& categories = ToppingsAsset()->toppingsCatgegories;
     categories[0].toppings[1]->video_unlocked = true;   // Bacon
     categories[2].toppings[1]->video_unlocked = true;   // Tuna

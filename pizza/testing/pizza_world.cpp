@@ -6,7 +6,10 @@
 #include "engine/testing/ui_test_scene.h"
 #include "launcher/pizza/service_crust.h"
 #include "launcher/pizza/splash_scene_oven.h"
+#include "engine/render/placeholder_art.h"
 #include "pizza/frame/game_menager_crust.h"
+#include "pizza/scenes/pizza_assets.h"
+#include "pizza/scenes/pizza_scene_kit.h"
 #include "pizza/scenes/kept_objects.h"
 #include "pizza/scenes/pizza_scenes.h"
 
@@ -88,6 +91,16 @@ SceneObject* PizzaWorld::Anywhere(const std::string& path) const {
 bool PizzaWorld::Shown(const std::string& path) const {
   SceneObject* o = Anywhere(path);
   return o && o->activeInHierarchy();
+}
+
+void PizzaWorld::HeartPizza(int indexOfScene) {
+  GameMenager_crust* m = manager();
+  m->pizza.dough = DoughsAsset()->testa[0];
+  m->pizza.shape = Shapes::心形;
+  m->ShapeMask = kit::ShapeSprite("心形", 256, gb::Color::white());
+  m->mask = kit::ShapeSprite("心形", 128, gb::Color::white());
+  m->textura = gb::PlaceholderArt::Solid(16, 16, gb::Color::white());
+  m->indexOfScene = indexOfScene;
 }
 
 GameMenager_crust* PizzaWorld::manager() const {

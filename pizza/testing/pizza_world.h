@@ -41,6 +41,9 @@ class PizzaWorld {
   bool Shown(const std::string& path) const;
 
   GameMenager_crust* manager() const;
+  // The working pizza as the steps before leave it: a Classic heart dough with a plain surface,
+  // the last step visited `indexOfScene`.
+  void HeartPizza(int indexOfScene);
   // The component of type T on the main camera (the scene's controller).
   template <class T>
   T* controller() const {
