@@ -30,8 +30,5 @@ void BuildSweetDumplingsStandIn() {
 void BuildFortuneCookiesStandIn() {
   BuildDish("Fortune Cookies");
 }
-void BuildSpringRollsStandIn() {
-  BuildDish("Spring Rolls");
-}
 
 }  // namespace wok

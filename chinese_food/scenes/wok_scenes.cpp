@@ -17,7 +17,7 @@ void RegisterScenes(gb::SceneRegistry& scenes) {
   scenes.Register("SweetDumplingsDough", 24, &BuildSweetDumplingsStandIn);
   scenes.Register("FortuneCookieMixIngredients", 25, &BuildFortuneCookiesStandIn);
   scenes.Register("DimSumMakingMachine", 26, &BuildDimSumMakingMachine);
-  scenes.Register("SpringRollsMixIngredients", 27, &BuildSpringRollsStandIn);
+  scenes.Register("SpringRollsMixIngredients", 27, &BuildSpringRollsMixIngredients);
   scenes.Register("BoilNoodles", 41, &BuildBoilNoodles);
   scenes.Register("CookNoodles", 42, &BuildCookNoodles);
   scenes.Register("EatNoodles", 43, &BuildEatNoodles);

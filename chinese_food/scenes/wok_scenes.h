@@ -19,7 +19,6 @@ void BuildSelectMiniGame();
 // dish_stand_in_scenes.cpp
 void BuildSweetDumplingsStandIn();
 void BuildFortuneCookiesStandIn();
-void BuildSpringRollsStandIn();
 // dishes/noodles/scenes/
 void BuildNoodlesMakingMachine();
 void BuildBoilNoodles();
@@ -30,6 +29,7 @@ void BuildDimSumMakingMachine();
 void BuildCookDimSum();
 void BuildEatDimSum();
 // dishes/spring_rolls/scenes/
+void BuildSpringRollsMixIngredients();
 void BuildEatSpringRolls();
 // countdown_check_wok.cpp
 void BuildCountdownCheckWok();

@@ -1,0 +1,164 @@
+// The spring-roll chain: the batter's ingredients in order and its mixing units, the locked hand
+// mixer.
+#include <gtest/gtest.h>
+
+#include "chinese_food/dishes/spring_rolls/spring_rolls_mix_ingredients.h"
+#include "chinese_food/frame/drag_item.h"
+#include "chinese_food/frame/game_data.h"
+#include "chinese_food/frame/mixer.h"
+#include "chinese_food/testing/dish_test_app.h"
+#include "engine/animation/animator.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/event_trigger.h"
+#include "engine/ui/image.h"
+
+namespace wok {
+
+using testing::DishTestApp;
+
+namespace {
+
+bool Active(const std::string& path) {
+  gb::SceneObject* o = gb::SceneObject::Find(path);
+  return o && o->activeInHierarchy();
+}
+
+struct Batter : ::testing::Test {
+  DishTestApp d;
+  SpringRollsMixIngredients* ctl = nullptr;
+
+  // The ingredients in their order, as their snap steps report them; the mixing step opens
+  // 2.3 s and a frame after "Salt".
+  void OpenMixing() {
+    d.Open("SpringRollsMixIngredients", 2.1f);
+    ctl = gb::FindObjectOfType<SpringRollsMixIngredients>();
+    ASSERT_TRUE(ctl);
+    EXPECT_EQ(DragItem::OneItemEnabledNo.get(), 1);
+    EXPECT_FALSE(Active("Canvas/MixerHolder"));
+    ctl->NextPhase("PitcherFillMold");
+    ctl->NextPhase("PitcherFillMoldEnd");
+    EXPECT_EQ(DragItem::OneItemEnabledNo.get(), 2);
+    ctl->NextPhase("Flour");
+    ctl->NextPhase("Sugar");  // not this scene's: ignored
+    EXPECT_EQ(DragItem::OneItemEnabledNo.get(), 2);
+    ctl->NextPhase("FlourEnd");
+    EXPECT_EQ(DragItem::OneItemEnabledNo.get(), 3);
+    ctl->NextPhase("Salt");
+    d.app.Run(2.2f);
+    EXPECT_FALSE(Mixer::bEnabled.get());
+    d.app.Run(0.2f);
+    EXPECT_TRUE(Mixer::bEnabled.get());
+    EXPECT_EQ(DragItem::OneItemEnabledNo.get(), 0);
+    EXPECT_EQ(ctl->mixingPhase, 1);
+    EXPECT_TRUE(Active("Canvas/MixerHolder"));
+    EXPECT_TRUE(Active("DoughHolder"));
+    d.app.Run(0.4f);
+    EXPECT_GE(ctl->cgMixerHolder->alpha, 1);
+  }
+};
+
+// Each frame a tool works in the bowl adds frame time x 0.5 for the whisk, x 0.3 for the hand
+// mixer: picture k comes as unit k passes, the poured ingredients go at unit 2, and unit 5
+// completes the batter once.
+struct Tool {
+  bool handMixer;
+  float unitsPerSecond;
+};
+struct BatterUnits : Batter, ::testing::WithParamInterface<Tool> {};
+
+TEST_P(BatterUnits, PicturesComeUnitByUnitAndTheFifthCompletesOnce) {
+  OpenMixing();
+  const Tool tool = GetParam();
+  const float dt = 1.0f / 60;
+  int frames = 0;
+  int completions = 0;
+  std::vector<int> pictureAtUnit;  // the picture index when each whole unit is first reached
+  int lastPhase = 1;
+  while (frames < 2000 && ctl->mixingPhase != -1) {
+    Mixer::bHandMixer = tool.handMixer;
+    Mixer::bMixBowl = true;
+    float before = ctl->mixingTime;
+    d.app.Frames(1);
+    ++frames;
+    if (ctl->mixingPhase == 1 && before < 1) EXPECT_NEAR(ctl->imgDough->color.a, before, 1e-5f);
+    EXPECT_NEAR(ctl->mixingTime - before, dt * tool.unitsPerSecond, 1e-5f);
+    // The whisk mixes only in frames its drag moved it; the hand mixer keeps the flag.
+    EXPECT_EQ(Mixer::bMixBowl.get(), tool.handMixer);
+    if (ctl->mixingPhase != lastPhase && ctl->mixingPhase > 0) {
+      for (int k = 1; k <= 4; ++k)
+        if (ctl->imgDough->sprite == ctl->mixingDoughSprites[k]) pictureAtUnit.push_back(k);
+      EXPECT_EQ(Active("MixIngredientdHolder"), ctl->mixingPhase < 2);
+      lastPhase = ctl->mixingPhase;
+    }
+  }
+  completions = d.Count("play ActionCompleted");
+  EXPECT_EQ(ctl->mixingPhase, -1);
+  EXPECT_EQ(ctl->imgDough->sprite, ctl->mixingDoughSprites[4]);
+  EXPECT_NEAR(frames * dt, 5 / tool.unitsPerSecond, 2 * dt);
+  EXPECT_EQ(pictureAtUnit, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(completions, 1);
+  // Mixing more changes nothing; Next comes 2 s after the completion.
+  Mixer::bMixBowl = true;
+  d.app.Frames(1);
+  EXPECT_EQ(ctl->mixingPhase, -1);
+  EXPECT_FALSE(ctl->animButtonNext->gameObject()->activeSelf());
+  d.app.Run(2.05f);
+  EXPECT_TRUE(ctl->animButtonNext->gameObject()->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, BatterUnits, ::testing::Values(Tool{false, 0.5f}, Tool{true, 0.3f}),
+                         [](const auto& info) {
+                           return std::string(info.param.handMixer ? "HandMixer" : "Whisk");
+                         });
+
+TEST_F(Batter, AWhiskHeldStillAddsNothing) {
+  OpenMixing();
+  Mixer::bHandMixer = false;
+  Mixer::bMixBowl = true;
+  d.app.Frames(1);
+  float after = ctl->mixingTime;
+  EXPECT_GT(after, 0);
+  d.app.Run(1.0f);
+  EXPECT_EQ(ctl->mixingTime, after);
+}
+
+TEST_F(Batter, TheLockedHandMixerAsksForAVideoOnlyDuringMixing) {
+  d.Open("SpringRollsMixIngredients", 2.1f);
+  ctl = gb::FindObjectOfType<SpringRollsMixIngredients>();
+  ctl->LockedItemClick();
+  EXPECT_EQ(d.Count("show_Inter_Video_Ad"), 0);
+  ctl->NextPhase("Salt");
+  d.app.Run(2.5f);
+  auto* hand = gb::SceneObject::Find("Canvas/MixerHolder/HandMixer");
+  ASSERT_TRUE(hand);
+  EXPECT_FALSE(hand->GetComponent<Mixer>()->enabled());
+  ASSERT_TRUE(d.TapOn("Canvas/MixerHolder/HandMixer"));
+  EXPECT_EQ(d.Count("show_Inter_Video_Ad"), 1);
+  ctl->UnlockItem();
+  d.app.Frames(1);
+  EXPECT_EQ(GameData::unlockedItems[1], 1);
+  EXPECT_TRUE(hand->GetComponent<Mixer>()->enabled());
+  EXPECT_FALSE(hand->GetComponent<gb::EventTrigger>());
+  EXPECT_FALSE(Active("Canvas/MixerHolder/HandMixer/Lock"));
+  ctl->LockedItemClick();
+  EXPECT_EQ(d.Count("show_Inter_Video_Ad"), 1);
+}
+
+TEST_F(Batter, AnUnlockedHandMixerHasNoLockFromTheStart) {
+  GameData::unlockedItems[1] = 1;
+  d.Open("SpringRollsMixIngredients", 2.1f);
+  ctl = gb::FindObjectOfType<SpringRollsMixIngredients>();
+  ctl->NextPhase("Salt");
+  d.app.Run(2.5f);
+  auto* hand = gb::SceneObject::Find("Canvas/MixerHolder/HandMixer");
+  ASSERT_TRUE(hand);
+  EXPECT_TRUE(hand->GetComponent<Mixer>()->enabled());
+  EXPECT_FALSE(hand->GetComponent<gb::EventTrigger>());
+  EXPECT_FALSE(Active("Canvas/MixerHolder/HandMixer/Lock"));
+  ASSERT_TRUE(d.TapOn("Canvas/MixerHolder/HandMixer"));
+  EXPECT_EQ(d.Count("show_Inter_Video_Ad"), 0);
+}
+
+}  // namespace
+}  // namespace wok
