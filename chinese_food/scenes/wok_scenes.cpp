@@ -23,6 +23,7 @@ void RegisterScenes(gb::SceneRegistry& scenes) {
   scenes.Register("EatNoodles", 43, &BuildEatNoodles);
   scenes.Register("CookDimSum", 44, &BuildCookDimSum);
   scenes.Register("EatDimSum", 45, &BuildEatDimSum);
+  scenes.Register("SpringRollsBakeWrapper", 46, &BuildSpringRollsBakeWrapper);
   scenes.Register("EatSpringRolls", 49, &BuildEatSpringRolls);
   scenes.Register("CountdownCheck_wok", 59, &BuildCountdownCheckWok);
 }

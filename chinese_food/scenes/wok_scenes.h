@@ -30,6 +30,7 @@ void BuildCookDimSum();
 void BuildEatDimSum();
 // dishes/spring_rolls/scenes/
 void BuildSpringRollsMixIngredients();
+void BuildSpringRollsBakeWrapper();
 void BuildEatSpringRolls();
 // countdown_check_wok.cpp
 void BuildCountdownCheckWok();

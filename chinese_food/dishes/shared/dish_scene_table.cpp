@@ -64,6 +64,7 @@ std::vector<DishSceneRow> Build() {
   DishSceneRow bake = Unblocking(
       Row("SpringRollsBakeWrapper", "SpringRollsBakeWrapper", "MakeSpringRolls", {1.0f}, 1.0f, {}));
   bake.loadNextLogs = false;
+  bake.readyHint = false;  // the hint waits for the ladle's flight
   t.push_back(bake);
   DishSceneRow make =
       Row("MakeSpringRolls", "MakeSpringRollsScene", "FrySpringRolls", {0.1f}, 0.1f, {});

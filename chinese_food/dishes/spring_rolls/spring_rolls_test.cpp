@@ -2,6 +2,8 @@
 // mixer.
 #include <gtest/gtest.h>
 
+#include "chinese_food/dishes/spring_rolls/spatula.h"
+#include "chinese_food/dishes/spring_rolls/spring_rolls_bake_wrapper.h"
 #include "chinese_food/dishes/spring_rolls/spring_rolls_mix_ingredients.h"
 #include "chinese_food/frame/drag_item.h"
 #include "chinese_food/frame/game_data.h"
@@ -159,6 +161,93 @@ TEST_F(Batter, AnUnlockedHandMixerHasNoLockFromTheStart) {
   ASSERT_TRUE(d.TapOn("Canvas/MixerHolder/HandMixer"));
   EXPECT_EQ(d.Count("show_Inter_Video_Ad"), 0);
 }
+
+// The spatula's turning rule: finger angles (as `FingerAngle` gives them) after a drag begins at
+// `begin` with the spatula resting at `rest`.
+struct Turn {
+  const char* name;
+  float rest;
+  float begin;
+  std::vector<float> finger;
+  float rotation;  // the spatula's angle after the moves
+  int krugBr;
+  int spatulaNextPhases;  // "NextPhase" "Spatula" sent
+};
+
+struct SpatulaRule : ::testing::TestWithParam<Turn> {
+  DishTestApp d;
+  Spatula* sp = nullptr;
+  std::vector<gb::Image*> wrappers;
+  gb::Image* dough = nullptr;
+
+  void SetUp() override {
+    d.Open("SpringRollsBakeWrapper", 2.5f);
+    gb::SceneObject* o = gb::SceneObject::Create("TestSpatula");
+    o->transform().SetRotation(gb::Quaternion::Euler(0, 0, GetParam().rest));
+    sp = o->AddComponent<Spatula>();
+    for (int k = 0; k < 3; ++k) {
+      auto* w = gb::SceneObject::Create("W" + std::to_string(k), o)->AddComponent<gb::Image>();
+      w->gameObject()->SetActive(k == 0);
+      w->fillAmount = 0.5f;
+      wrappers.push_back(w);
+      sp->imgWrappers.push_back(w);
+    }
+    dough = gb::SceneObject::Create("Dough", o)->AddComponent<gb::Image>();
+    sp->imgSpatulaDough = dough;
+    sp->Init();
+  }
+};
+
+TEST_P(SpatulaRule, TurnsClockwiseOnlyAndCountsPassesThroughZero) {
+  const Turn& t = GetParam();
+  EXPECT_TRUE(wrappers[1]->gameObject()->activeSelf());
+  EXPECT_EQ(wrappers[1]->fillAmount, 0);
+  sp->BeginAt(t.begin);
+  EXPECT_FLOAT_EQ(dough->transform().localScale.x, 1.7f);
+  for (float f : t.finger) sp->FollowTo(f);
+  EXPECT_NEAR(sp->Rotation(), t.rotation, 1e-3f);
+  EXPECT_EQ(sp->krugBr, t.krugBr);
+  if (t.krugBr <= 2) EXPECT_NEAR(wrappers[t.krugBr]->fillAmount, 1 - sp->prevAngle / 360, 1e-6f);
+  // After a counted circle the first wrapper is full, the batter gone, the pushed batter wider.
+  EXPECT_EQ(wrappers[0]->gameObject()->activeSelf(), t.krugBr == 1);
+  if (t.krugBr >= 2) {
+    EXPECT_EQ(wrappers[1]->fillAmount, 1);
+    EXPECT_TRUE(wrappers[2]->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(dough->transform().localScale.x, 2.6f);
+  }
+  if (t.krugBr == 3) EXPECT_EQ(wrappers[2]->fillAmount, 1);
+  d.app.Frames(1);
+  auto* ctl = gb::FindObjectOfType<SpringRollsBakeWrapper>();
+  EXPECT_EQ(ctl->phase, t.spatulaNextPhases ? 2 : 0);
+  // Lifting the finger keeps the angle; the next drag goes on from it.
+  float kept = sp->Rotation();
+  gb::PointerEventData e;
+  sp->OnEndDrag(e);
+  EXPECT_EQ(sp->offsetAngle, 0);
+  EXPECT_NEAR(sp->Rotation(), kept, 1e-4f);
+  sp->BeginAt(t.begin + 40);
+  sp->FollowTo(t.begin + 40);
+  EXPECT_NEAR(sp->Rotation(), kept, 1e-3f);
+}
+
+// Rest 355 with the finger begun at 85: a finger angle f asks for f + 270 (wrapped once).
+INSTANTIATE_TEST_SUITE_P(
+    Table, SpatulaRule,
+    ::testing::Values(Turn{"ClockwiseSteps", 355, 85, {75, 65, 20}, 290, 1, 0},
+                      Turn{"CounterClockwiseIsNotFollowed", 355, 85, {80, 84, 90, 120}, 350, 1, 0},
+                      Turn{"AJumpOf90IsNotFollowed", 355, 85, {-5}, 355, 1, 0},
+                      Turn{"AJumpJustUnder90IsFollowed", 355, 85, {-4}, 266, 1, 0},
+                      Turn{"TheZeroCrossingFromBelow20CountsACircle", 10, 100, {95, 85}, 355, 2, 0},
+                      Turn{"AboveTwentyTheCrossingIsAJump", 25, 115, {85}, 25, 1, 0},
+                      Turn{"ARestingAngleOfZeroCountsAtTheFirstMove", 0, 90, {89}, 359, 2, 0},
+                      Turn{"TheSecondPassEndsTheSpreading",
+                           0,
+                           90,
+                           {89, 10, -70, -150, -230, 91, 85, 60},
+                           355,
+                           3,
+                           1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace wok

@@ -77,17 +77,17 @@ void BuildSpringRollsMixIngredients() {
   gb::SceneObject* bottomRight = Marker("BowlBottomRight", anim, {260, -250});
   gb::SceneObject* top = Marker("BowlTop", anim, {0, 140});
   ctl->animBowl = States(
-      anim,
-      {{"Idle", nullptr},
-       {"Water", gb::AnimationClipBuilder("Water", 2)
-                     .Scale({{0, {0, 0, 1}}, {2, {1, 1, 1}}}, "MixIngredientdHolder/Water")
-                     .Build()},
-       {"InsertFlour", gb::AnimationClipBuilder("InsertFlour", 2)
-                           .Scale({{0, {0, 0, 1}}, {2, {1, 1, 1}}}, "MixIngredientdHolder/FlourHeap")
+      anim, {{"Idle", nullptr},
+             {"Water", gb::AnimationClipBuilder("Water", 2)
+                           .Scale({{0, {0, 0, 1}}, {2, {1, 1, 1}}}, "MixIngredientdHolder/Water")
                            .Build()},
-       {"EndMixing", gb::AnimationClipBuilder("EndMixing", 0.6f)
-                         .Scale({{0, {1, 1, 1}}, {0.3f, {1.1f, 1.1f, 1}}, {0.6f, {1, 1, 1}}})
-                         .Build()}});
+             {"InsertFlour",
+              gb::AnimationClipBuilder("InsertFlour", 2)
+                  .Scale({{0, {0, 0, 1}}, {2, {1, 1, 1}}}, "MixIngredientdHolder/FlourHeap")
+                  .Build()},
+             {"EndMixing", gb::AnimationClipBuilder("EndMixing", 0.6f)
+                               .Scale({{0, {1, 1, 1}}, {0.3f, {1.1f, 1.1f, 1}}, {0.6f, {1, 1, 1}}})
+                               .Build()}});
 
   // The ingredients, each allowed when its number is the gate's.
   gb::SceneObject* pitcher =
