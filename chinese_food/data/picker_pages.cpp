@@ -30,6 +30,10 @@ std::shared_ptr<ItemsColors> MakeColors(const std::string& name) {
     // Soy, chilli, plum.
     c->colors = {Color(0.35f, 0.18f, 0.08f, 1), Color(0.85f, 0.15f, 0.08f, 1),
                  Color(0.55f, 0.20f, 0.45f, 1)};
+  } else if (name == "SpringRollsFlavorColors") {
+    // Sweet chilli, hoisin, plum.
+    c->colors = {Color(0.92f, 0.30f, 0.12f, 0.9f), Color(0.40f, 0.16f, 0.10f, 0.9f),
+                 Color(0.62f, 0.22f, 0.40f, 0.9f)};
   } else {
     return nullptr;
   }
@@ -133,6 +137,9 @@ std::shared_ptr<ScrollMenuGroup> MakePage(const std::string& name) {
                              {true, true, true, true});
   if (name == "DimSumSauces")
     return ColourPicturePage("DimSumSaucesUnlocked", "DimSumSauceColors", false,
+                             {true, true, true});
+  if (name == "SpringRollSauces")
+    return ColourPicturePage("SpringRollSaucesUnlocked", "SpringRollsFlavorColors", true,
                              {true, true, true});
   // Beef, chicken, shrimp, pork.
   if (name == "Meats")

@@ -31,6 +31,7 @@ void BuildEatDimSum();
 // dishes/spring_rolls/scenes/
 void BuildSpringRollsMixIngredients();
 void BuildSpringRollsBakeWrapper();
+void BuildMakeSpringRolls();
 void BuildEatSpringRolls();
 // countdown_check_wok.cpp
 void BuildCountdownCheckWok();

@@ -2,6 +2,9 @@
 // mixer.
 #include <gtest/gtest.h>
 
+#include "chinese_food/data/items_colors.h"
+#include "chinese_food/data/scroll_menu_group.h"
+#include "chinese_food/dishes/spring_rolls/make_spring_rolls_scene.h"
 #include "chinese_food/dishes/spring_rolls/spatula.h"
 #include "chinese_food/dishes/spring_rolls/spring_rolls_bake_wrapper.h"
 #include "chinese_food/dishes/spring_rolls/spring_rolls_mix_ingredients.h"
@@ -248,6 +251,51 @@ INSTANTIATE_TEST_SUITE_P(
                            3,
                            1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The filling picked, the sauce poured, then the roll: three taps, each refused while its step
+// plays, and a drag; a fourth tap without a drag changes nothing.
+TEST(Rolling, ThreeTapsAndADragRollTheSpringRoll) {
+  DishTestApp d;
+  d.Open("MakeSpringRolls", 0.5f);
+  auto* ctl = gb::FindObjectOfType<MakeSpringRollsScene>();
+  ASSERT_EQ(ctl->phase, 1);
+  ctl->NextPhase("F1");  // a bottle before its step: ignored
+  ctl->ScrollMenuButtonClicked(1);
+  ctl->ScrollMenuButtonClicked(2);  // during the glide: ignored
+  d.app.Run(2.1f);
+  ASSERT_EQ(ctl->phase, 3);
+  EXPECT_EQ(ctl->imgMeat->sprite, ctl->smgMeat->MenuGroupSpritesActive[1]);
+  EXPECT_EQ(ctl->imgMeat2->sprite, ctl->imgMeat->sprite);
+  EXPECT_LT(
+      gb::Vector3::Distance(ctl->imgMeat2->transform().position(), ctl->Meat2EndPos->position()),
+      1e-4f);
+  ctl->ScrollMenuButtonClicked(4);
+  d.app.Run(1.6f);
+  ctl->ScrollMenuButtonClicked(4);  // the same vegetable twice
+  d.app.Run(2.1f);
+  ASSERT_EQ(ctl->phase, 7);
+  EXPECT_EQ(ctl->imgVegetables2->sprite, ctl->smgVegetables->MenuGroupSpritesActive[4]);
+  EXPECT_EQ(ctl->imgVegetables1->sprite, ctl->imgVegetables2->sprite);
+  ctl->NextPhase("F3");
+  EXPECT_EQ(ctl->phase, 8);
+  d.app.Run(5.1f);
+  ASSERT_EQ(ctl->phase, 9);
+  EXPECT_EQ(ctl->imgSauce->color, ctl->SpringRollsFlavorColors->colors[2]);
+  EXPECT_EQ(ctl->imgSauce->transform().localScale.x, 1);
+
+  const std::vector<std::pair<float, int>> taps = {
+      // (wait before the tap, phase after it)
+      {0, 10}, {0.5f, 10}, {0.6f, 11}, {1.0f, 11}, {0.6f, 12}, {2.0f, 12}, {0.6f, 12}, {0.5f, 12}};
+  for (auto [wait, expected] : taps) {
+    d.app.Run(wait);
+    ASSERT_TRUE(d.TapOn("SpringRoll"));
+    EXPECT_EQ(ctl->phase, expected) << "after a tap " << wait << " s later";
+  }
+  ASSERT_TRUE(d.Drag("SpringRoll", "Board", 10, 1));
+  EXPECT_EQ(ctl->phase, 13);
+  d.app.Run(1.1f);
+  EXPECT_TRUE(ctl->animButtonNext->gameObject()->activeSelf());
+}
 
 }  // namespace
 }  // namespace wok

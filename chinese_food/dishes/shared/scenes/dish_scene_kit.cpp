@@ -283,11 +283,14 @@ Strip MakeStrip(gb::SceneObject* parent, gb::Vector2 pos, const std::string& ite
       for (gb::SceneObject* t : targets) drag->TargetPoint.push_back(&t->transform());
       drag->TestPoint = &Marker("TestPoint", item, {0, -40})->transform();
       // The pour: tipped over the target, then upright again.
-      drag->animator =
-          States(item, {{"Idle", nullptr},
-                        {"flavorBottle2", gb::AnimationClipBuilder("flavorBottle2", 3.5f)
-                                              .RotationZ({{0, 0}, {0.5f, 120}, {3, 120}, {3.5f, 0}})
-                                              .Build()}});
+      auto pour = [](const char* name) {
+        return gb::AnimationClipBuilder(name, 3.5f)
+            .RotationZ({{0, 0}, {0.5f, 120}, {3, 120}, {3.5f, 0}})
+            .Build();
+      };
+      drag->animator = States(item, {{"Idle", nullptr},
+                                     {"flavorBottle", pour("flavorBottle")},
+                                     {"flavorBottle2", pour("flavorBottle2")}});
     }
     s.items.push_back(holder);
   }
