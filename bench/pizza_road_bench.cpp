@@ -69,6 +69,47 @@ struct PizzaApp {
     gestures->Drag(PointOf(path), to, std::lround(seconds / kFrame));
   }
 
+  // The knife down the line at screen x, then the glide to the next line.
+  void Cut(float x, float after) {
+    Drag("Knife", {x, 600}, 0.4f);
+    Run(after);
+  }
+  // The sauce step as the bundled sauce scenario plays it: cutting, pouring, grinding, mixing.
+  void SauceStep() {
+    Tap("tomato");
+    Run(2.2f);
+    Cut(390, 1.2f);
+    Cut(540, 1.2f);
+    Cut(690, 4.4f);
+    Cut(440, 1.2f);
+    Cut(640, 2.3f);
+    Drag("tomato", {540, 1020}, 0.5f);
+    Run(4.5f);
+    Tap("garlic");
+    Run(2.2f);
+    Cut(460, 1.2f);
+    Cut(620, 2.3f);
+    for (const char* slot : {"garlic", "Oil", "oregano"}) {
+      Drag(slot, {540, 1020}, 0.5f);
+      Run(4.5f);
+    }
+    Tap("salt");
+    Run(1.1f);
+    gestures->Down({670, 1350});
+    for (int k = 1; k <= 33; ++k) {
+      const double a = (22.5 * k - 10) * 3.14159265358979 / 180;
+      const Vector2 at{static_cast<float>(std::lround(540 + 320 * std::cos(a))),
+                       static_cast<float>(std::lround(1350 + 320 * std::sin(a)))};
+      gestures->MoveAlong(at, at, 1);
+      Frame();  // two frames a move, as the scenario
+    }
+    gestures->Up({540, 1670});
+    Run(1.5f);
+    Drag("ladle", {340, 1260}, 13);
+    Run(2.5f);
+    Tap("forwardBtnFinishedSauce");
+  }
+
   // From the order desk's start to the next one's; `firstVisit`: the title waits for Play.
   void Road(bool firstVisit) {
     if (firstVisit) {
@@ -97,7 +138,11 @@ struct PizzaApp {
     Tap("ShapeHeart");
     Tap("StretchPanel/forwardBtn");
     Run(1.6f);
-    for (const char* step : {"MakeSauce", "PaintWithSauce", "CheesesAndToppings"}) {
+    Expect("MakeSauce");
+    Run(0.5f);
+    SauceStep();
+    Run(1.6f);
+    for (const char* step : {"PaintWithSauce", "CheesesAndToppings"}) {
       Expect(step);
       Run(0.5f);
       Tap("Next");

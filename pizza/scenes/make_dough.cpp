@@ -16,6 +16,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "pizza/frame/menu_manager_oven.h"
+#include "pizza/scenes/bowl_kit.h"
 #include "pizza/scenes/pizza_assets.h"
 #include "pizza/scenes/pizza_scene_kit.h"
 #include "pizza/scenes/pizza_scenes.h"
@@ -35,58 +36,6 @@ namespace pizza {
 using namespace gb;
 
 namespace {
-
-// The pour of an ingredient: it tips over the bowl; `goBack` comes last.
-std::shared_ptr<AnimatorController> PourController() {
-  static Static<std::shared_ptr<AnimatorController>> controller;
-  if (!controller.get()) {
-    auto pour = [](const char* name, const char* fill) {
-      return AnimationClipBuilder(name, 1)
-          .RotationZ({{0, 0}, {0.3f, 70}, {0.8f, 70}, {1, 0}})
-          .Event(0.1f, "startSound")
-          .Event(0.4f, "fillBowl")
-          .Event(0.5f, "fillBowlWithTomatosOrGarlic")
-          .Event(0.6f, fill)
-          .Event(0.8f, "stopSound")
-          .Event(1, "goBack")
-          .Build();
-    };
-    controller = AnimatorControllerBuilder("Pour")
-                     .State("Idle")
-                     .State("action", pour("action", "fillWithOil"))
-                     .State("oregano", pour("oregano", "fillWithOregano"))
-                     .Build();
-  }
-  return controller.get();
-}
-
-// The ladle hint's stirring; its end sends the hand back to wait again.
-std::shared_ptr<AnimatorController> StirHintController() {
-  static Static<std::shared_ptr<AnimatorController>> controller;
-  if (!controller.get()) {
-    auto entry = AnimationClipBuilder("entry", 1).Loop().Build();
-    auto stir = AnimationClipBuilder("ladleMixing", 2)
-                    .Position({{0, {0, 0, 0}},
-                               {0.5f, {60, -30, 0}},
-                               {1, {0, -60, 0}},
-                               {1.5f, {-60, -30, 0}},
-                               {2, {0, 0, 0}}},
-                              "Swirl")
-                    .Event(2, "goBackAndWait7Sec")
-                    .Build();
-    controller = AnimatorControllerBuilder("LadleHint")
-                     .State("entry", entry)
-                     .State("ladleMixing", stir)
-                     .Build();
-  }
-  return controller.get();
-}
-
-Image* Hand(const std::string& name, SceneObject* parent, Vector2 pos) {
-  Image* hand = gb::kit::Picture(name, parent, pos, {110, 150}, Color::white(), kit::HandSprite());
-  hand->raycastTarget = false;
-  return hand;
-}
 
 void DoughMenu(DoughSceneController* c, SceneObject* canvas) {
   SceneObject* panel = gb::kit::StretchedRect("doughType", canvas);
@@ -149,47 +98,12 @@ void MakingPanel(DoughSceneController* c, SceneObject* canvas) {
     SceneObject* label = gb::kit::UIRect("IngredientLabel" + n, panel, {xs[k], -820}, {240, 70});
     gb::kit::Label("Text", label, {0, 0}, {240, 70}, "", 44)->color = kit::kCream;
     label->SetActive(false);
-    Image* slot =
-        gb::kit::Picture("Ingredient" + n, panel, {xs[k], -620}, {180, 230}, Color::white());
-    SceneObject* o = slot->gameObject();
-    o->AddComponent<Animator>()->controller = PourController();
-    AudioSource* pour = o->AddComponent<AudioSource>();
-    pour->clip = AudioClip::Create("pour", 1);
-    pour->playOnAwake = false;
-    kit::TriggerBox(o, {160, 200});
-    auto* drag = o->AddComponent<IngridientDragController>();
-    drag->labelName = label;
+    SceneObject* o = kit::IngredientSlot("Ingredient" + n, panel, {xs[k], -620}, label);
     c->ingridientsOnTable.push_back(o);
     c->labelsNamesOnTable.push_back(label);
   }
 
-  // The ladle: its tip carries the collider.
-  Image* ladle = gb::kit::Picture("ladle", panel, {400, 340}, {110, 440}, Color::white(),
-                                  PlaceholderArt::PolygonSprite(22, 88,
-                                                                {{0.4f, 0.25f},
-                                                                 {0.6f, 0.25f},
-                                                                 {0.6f, 1},
-                                                                 {0.4f, 1},
-                                                                 {0.4f, 0.25f},
-                                                                 {0.05f, 0.2f},
-                                                                 {0.0f, 0.08f},
-                                                                 {0.5f, 0},
-                                                                 {1, 0.08f},
-                                                                 {0.95f, 0.2f}},
-                                                                Color(0.75f, 0.55f, 0.35f, 1)));
-  auto* ladleBox = ladle->gameObject()->AddComponent<BoxCollider2D>();
-  ladleBox->size = {100, 120};
-  ladleBox->offset = {0, -160};
-  ladleBox->isTrigger = true;
-  AudioSource* stir = ladle->gameObject()->AddComponent<AudioSource>();
-  stir->clip = AudioClip::Create("stir", 1);
-  stir->loop = true;
-  stir->SetEnabled(false);
-  auto* ladleTool = ladle->gameObject()->AddComponent<Ladle>();
-  for (Color color :
-       {Color(0.95f, 0.92f, 0.85f, 1), Color(0.9f, 0.85f, 0.7f, 1), Color(0.97f, 0.9f, 0.75f, 1)})
-    ladleTool->ingridientsWhenMixing.push_back(kit::CircleSprite(84, 40, color));
-  c->ladle = ladle->gameObject();
+  c->ladle = kit::LadleTool(panel, {400, 340});
 
   Slider* mixing = kit::ProgressBar("slider", panel, {0, 540}, {700, 60}, kit::kCheese);
   mixing->gameObject()->SetActive(false);
@@ -206,24 +120,14 @@ void MakingPanel(DoughSceneController* c, SceneObject* canvas) {
   c->Scroll = restart->gameObject();
   c->backBtn = restart->gameObject();
 
-  Image* hint = Hand("Tutorial", panel, {xs[0], -620});
+  Image* hint = kit::Hand("Tutorial", panel, {xs[0], -620});
   hint->SetEnabled(false);
   hint->gameObject()->AddComponent<IngridientTutorial>();
   c->Tutorial = hint->gameObject();
 
-  SceneObject* ladleFrame = gb::kit::UIRect("LadleTutorialPanel", panel, {0, 0}, {1080, 1920});
-  Image* ladleHand = Hand("LadleTutorial", ladleFrame, {150, -200});
-  Image* swirl = gb::kit::Picture("Swirl", ladleHand->gameObject(), {0, 0}, {140, 140},
-                                  Color::white(), kit::RingSprite(48, 48, 5, kit::kCream));
-  swirl->raycastTarget = false;
-  swirl->gameObject()->SetActive(false);
-  ladleHand->gameObject()->AddComponent<Animator>()->controller = StirHintController();
-  auto* ladleHint = ladleHand->gameObject()->AddComponent<pizza::LadleTutorial>();
-  ladleHint->points = {kit::Marker("LadleHintStart", ladleFrame, {150, -200}),
-                       kit::Marker("LadleHintEnd", ladleFrame, {400, 180})};
-  ladleFrame->SetActive(false);
+  SceneObject* ladleFrame = kit::LadleHint(panel);
   c->LadleTutorialPanel = ladleFrame;
-  c->LadleTutorial = ladleHand->gameObject();
+  c->LadleTutorial = ladleFrame->GetChild(0);
 }
 
 void StretchPanel(DoughSceneController* c, SceneObject* canvas, MenuManager_oven* menus) {
@@ -270,7 +174,7 @@ void StretchPanel(DoughSceneController* c, SceneObject* canvas, MenuManager_oven
                                   "返回", nullptr, "");
   c->backBtnStretch = back->gameObject();
 
-  Image* hand = Hand("TutorialStretch", inner, {300, -560});
+  Image* hand = kit::Hand("TutorialStretch", inner, {300, -560});
   auto* hint = hand->gameObject()->AddComponent<DoughStretchTutorial>();
   hint->image = hand;
   hint->startPoint = kit::Marker("StretchHintRest", inner, {300, -560});

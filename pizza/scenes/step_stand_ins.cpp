@@ -1,5 +1,5 @@
-// Scene data of the two steps still to be built ("MakeSauce", "PaintWithSauce"): a placard, a
-// Next button and the step frame.
+// Scene data of the step still to be built ("PaintWithSauce"): a placard, a Next button and the
+// step frame.
 #include "engine/render/placeholder_art.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -28,10 +28,6 @@ void BuildStandIn(const char* title, Color color) {
 }
 
 }  // namespace
-
-void BuildMakeSauce() {
-  BuildStandIn("酱汁", kit::kTomato);
-}
 
 void BuildPaintWithSauce() {
   BuildStandIn("涂酱", Color(0.7f, 0.2f, 0.15f, 1));

@@ -11,6 +11,8 @@
 #include "pizza/frame/scene_helpers.h"
 #include "pizza/steps/dough_scene_controller.h"
 #include "pizza/steps/ingridient_tutorial.h"
+#include "pizza/steps/salt_and_pepper_controller.h"
+#include "pizza/steps/sauce_scene_cotroller.h"
 
 namespace pizza {
 
@@ -33,6 +35,8 @@ GB_DEFINE_CLASS(IngridientDragController) {
   m.Method("fillWithTomatos", &IngridientDragController::fillWithTomatos);
   m.Method("fillWithGarlics", &IngridientDragController::fillWithGarlics);
   m.Method("fillBowlAndPrepareNextIng", &IngridientDragController::fillBowlAndPrepareNextIng);
+  m.Method("MoveSaltOrPepperToBowlPos", &IngridientDragController::MoveSaltOrPepperToBowlPos);
+  m.Method("salt_pepper_finished", &IngridientDragController::salt_pepper_finished);
   GB_FIELD(water);
   GB_FIELD(startPos);
   GB_FIELD(learping);
@@ -49,9 +53,14 @@ DoughSceneController* IngridientDragController::Dough() const {
   return OnMainCamera<DoughSceneController>();
 }
 
+SauceSceneCotroller* IngridientDragController::Sauce() const {
+  return OnMainCamera<SauceSceneCotroller>();
+}
+
 IngridientTutorial* IngridientDragController::Hint() const {
-  DoughSceneController* dough = Dough();
-  return dough && dough->Tutorial ? dough->Tutorial->GetComponent<IngridientTutorial>() : nullptr;
+  if (DoughSceneController* dough = Dough()) return On<IngridientTutorial>(dough->Tutorial);
+  if (SauceSceneCotroller* sauce = Sauce()) return On<IngridientTutorial>(sauce->Tutorial);
+  return nullptr;
 }
 
 bool IngridientDragController::DoughPanelShown() const {
@@ -59,15 +68,54 @@ bool IngridientDragController::DoughPanelShown() const {
   return dough && dough->doughMaking && dough->doughMaking->activeInHierarchy();
 }
 
+bool IngridientDragController::SaucePanelShown() const {
+  SauceSceneCotroller* sauce = Sauce();
+  return sauce && sauce->MakeSauce && sauce->MakeSauce->activeInHierarchy();
+}
+
+SceneObject* IngridientDragController::FillPointAnimations() const {
+  if (DoughSceneController* dough = Dough()) return dough->fillPointAnimations.get();
+  if (SauceSceneCotroller* sauce = Sauce()) return sauce->fillPointAnimations.get();
+  return nullptr;
+}
+
+bool IngridientDragController::MyTurnInSauce() const {
+  SauceSceneCotroller* sauce = Sauce();
+  return ActiveSceneIs("MakeSauce") && sauce && sauce->indexOfIngridient == index;
+}
+
+void IngridientDragController::OpenBoard() {
+  if (SauceSceneCotroller* sauce = Sauce()) {
+    sauce->indexForCut = 0;
+    sauce->GoToCutting();
+  }
+}
+
 void IngridientDragController::Start() {
   topy = SceneObject::Find(name().find("Oil") != std::string::npos ? "topy2" : "topy");
   animator = GetComponent<Animator>();
   startPos = transform().position();
+  if (!ActiveSceneIs("MakeDough"))
+    if (SauceSceneCotroller* sauce = Sauce()) bowl = sauce->bowl;
 }
 
 void IngridientDragController::OnBeginDrag(PointerEventData&) {
   returnStreightToStart = false;
   siblingsIndex = gameObject()->GetSiblingIndex();
+  if (ActiveSceneIs("MakeSauce")) {
+    if (MyTurnInSauce() && SaucePanelShown()) {
+      transform().SetAsLastSibling();
+      if (IngridientTutorial* hint = Hint()) {
+        hint->tutorialEnabled = false;
+        hint->stopTutorial = true;
+      }
+    }
+    if (RemainingCutts > 0 && MyTurnInSauce()) {
+      transform().SetAsLastSibling();
+      OpenBoard();
+    }
+    return;
+  }
   if (!ActiveSceneIs("MakeDough")) return;
   transform().SetAsLastSibling();
   if (DoughPanelShown()) {
@@ -80,6 +128,22 @@ void IngridientDragController::OnBeginDrag(PointerEventData&) {
   }
 }
 
+void IngridientDragController::OnPointerClick(PointerEventData&) {
+  if (!MyTurnInSauce()) return;
+  IngridientTutorial* hint = Hint();
+  if (salt_or_pepper) {
+    StartCoroutine("MoveSaltOrPepperToBowlPos");
+    if (hint) {
+      hint->counter = 5;
+      hint->salt_pepper = false;
+    }
+  } else if (RemainingCutts > 0) {
+    OpenBoard();
+  }
+  if (RemainingCutts > 0)
+    if (SauceSceneCotroller* sauce = Sauce()) sauce->currentIngridient = ingridient;
+}
+
 void IngridientDragController::OnDrag(PointerEventData& eventData) {
   if (!enabledForDrag || learping || salt_or_pepper) return;
   const Vector3 finger = ScreenToWorld(eventData.position);
@@ -90,7 +154,8 @@ void IngridientDragController::OnDrag(PointerEventData& eventData) {
 
 void IngridientDragController::OnEndDrag(PointerEventData&) {
   if (!bowlCollEntered && enabledForDrag) StartCoroutine("MoveBackIngridientOnStartPlace2");
-  if (ActiveSceneIs("MakeDough") && DoughPanelShown()) {
+  if ((ActiveSceneIs("MakeDough") && DoughPanelShown()) ||
+      (ActiveSceneIs("MakeSauce") && SaucePanelShown())) {
     if (IngridientTutorial* hint = Hint()) {
       hint->tutorialEnabled = true;
       hint->counter = 5;
@@ -120,7 +185,8 @@ void IngridientDragController::OnApplicationPause(bool paused) {
 
 void IngridientDragController::pausedFunc() {
   if (!bowlCollEntered && enabledForDrag) transform().SetPosition(startPos);
-  if (ActiveSceneIs("MakeDough") && DoughPanelShown()) {
+  if ((ActiveSceneIs("MakeDough") && DoughPanelShown()) ||
+      (ActiveSceneIs("MakeSauce") && SaucePanelShown())) {
     if (IngridientTutorial* hint = Hint()) {
       hint->tutorialEnabled = true;
       hint->counter = 0;
@@ -141,10 +207,9 @@ Sequence IngridientDragController::Glide(Vector3 target, float seconds) {
 
 Sequence IngridientDragController::reachFillPoint() {
   enabledForDrag = false;
-  DoughSceneController* dough = Dough();
-  Vector3 target = dough && dough->fillPointAnimations
-                       ? dough->fillPointAnimations->transform().position()
-                       : transform().position();
+  SceneObject* fill = FillPointAnimations();
+  Vector3 target = fill ? fill->transform().position() : transform().position();
+  if (water && ActiveSceneIs("MakeSauce")) target.x += 1.5f;
   if (!water) target.y -= 1;
   SequenceHandle glide = StartCoroutine(Glide(target, 2));
   co_await glide;
@@ -253,6 +318,37 @@ Sequence IngridientDragController::MoveBackIngridientOnStartPlace2() {
 }
 
 void IngridientDragController::fillBowlAndPrepareNextIng() {
+  if (ActiveSceneIs("MakeSauce")) {
+    SauceSceneCotroller* sauce = Sauce();
+    if (!sauce) return;
+    IngridientTutorial* hint = Hint();
+    if (hint) {
+      hint->stopTutorial = false;
+      hint->tutorialEnabled = true;
+    }
+    if (!salt_or_pepper) {
+      const char* holder = name() == "tomato"   ? "TomatosInBowl"
+                           : name() == "garlic" ? "GarlicsInBowl"
+                                                : nullptr;
+      if (holder)
+        if (SceneObject* o = SceneObject::Find(holder))
+          if (SceneObject* first = o->GetChild(0)) first->SetActive(true);
+    }
+    sauce->indexOfIngridient += 1;
+    if (index + 1 < static_cast<int>(sauce->ingridientsOnTable.size())) {
+      if (const Ref<SceneObject>& next =
+              sauce->ingridientsOnTable[static_cast<std::size_t>(index + 1)])
+        if (auto* drag = next->GetComponent<IngridientDragController>()) {
+          drag->enabledForDrag = true;
+          sauce->currentIngridient = drag->ingridient;
+        }
+      sauce->moveTutorialToNextIngridient();
+    }
+    enabledForDrag = false;
+    if (salt_or_pepper && hint) hint->counter = 0;
+    sauce->CheckIfAllIngridientsAreInBowl();
+    return;
+  }
   if (!ActiveSceneIs("MakeDough")) return;
   DoughSceneController* dough = Dough();
   if (!dough) return;
@@ -272,6 +368,52 @@ void IngridientDragController::fillBowlAndPrepareNextIng() {
       hint->startTutorial();
       hint->counter = 0;
     }
+}
+
+Sequence IngridientDragController::MoveSaltOrPepperToBowlPos() {
+  auto* sapc = GetComponent<SaltAndPepperController>();
+  if (enabledForDrag) {
+    enabledForDrag = false;
+    const Vector3 target =
+        bowl && bowl->GetChild(1) ? bowl->GetChild(1)->transform().position() : startPos;
+    float t = 0;
+    while (true) {
+      t += Time::deltaTime();
+      co_await WaitForEndOfFrame{};
+      transform().SetPosition(Vector3::Lerp(startPos, target, 3 * t));
+      if (t >= 1) break;
+    }
+  }
+  if (sapc) {
+    for (auto& star : sapc->collidersForCircling)
+      if (auto* image = On<Image>(star)) image->SetEnabled(true);
+    sapc->onRightPlaceForUse = true;
+  }
+  if (IngridientTutorial* hint = Hint()) hint->counter = 6;
+}
+
+void IngridientDragController::salt_pepper_finished() {
+  auto* sapc = GetComponent<SaltAndPepperController>();
+  if (salt_or_pepper && sapc) sapc->DisableAllStars();
+  IngridientTutorial* hint = Hint();
+  if (hint) hint->counter = 5;
+  if (ActiveSceneIs("MakeSauce"))
+    if (SauceSceneCotroller* sauce = Sauce()) {
+      if (index + 1 < static_cast<int>(sauce->ingridientsOnTable.size()))
+        if (const Ref<SceneObject>& next =
+                sauce->ingridientsOnTable[static_cast<std::size_t>(index + 1)])
+          if (auto* drag = next->GetComponent<IngridientDragController>()) {
+            drag->enabledForDrag = true;
+            sauce->currentIngridient = drag->ingridient;
+          }
+      if (sapc) sapc->onRightPlaceForUse = false;
+      enabledForDrag = false;
+      if (hint) {
+        if (hint->image) hint->image->SetEnabled(false);
+        hint->gameObject()->SetActive(true);
+      }
+    }
+  StartCoroutine("MoveBackIngridientOnStartPlace");
 }
 
 }  // namespace pizza

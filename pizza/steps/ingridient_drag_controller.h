@@ -13,6 +13,7 @@ namespace pizza {
 
 class DoughSceneController;
 class IngridientTutorial;
+class SauceSceneCotroller;
 
 // One ingredient slot on the table of a bowl step. Only the slot whose turn it is can be
 // dragged; touching the bowl sends it to the pour point, its pour animation fills the bowl, and
@@ -20,7 +21,8 @@ class IngridientTutorial;
 class IngridientDragController : public gb::Component,
                                  public gb::IBeginDragHandler,
                                  public gb::IDragHandler,
-                                 public gb::IEndDragHandler {
+                                 public gb::IEndDragHandler,
+                                 public gb::IPointerClickHandler {
   GB_CLASS(IngridientDragController, gb::Component)
  public:
   // Pours like water: its pour point is not lowered.
@@ -46,6 +48,8 @@ class IngridientDragController : public gb::Component,
   void OnBeginDrag(gb::PointerEventData& eventData) override;
   void OnDrag(gb::PointerEventData& eventData) override;
   void OnEndDrag(gb::PointerEventData& eventData) override;
+  // In the sauce step: salt or pepper goes over the bowl; an ingredient to cut opens the board.
+  void OnPointerClick(gb::PointerEventData& eventData) override;
   void OnTriggerEnter2D(gb::Collider2D* other) override;
   void OnTriggerExit2D(gb::Collider2D* other) override;
   void OnApplicationPause(bool paused) override;
@@ -69,14 +73,24 @@ class IngridientDragController : public gb::Component,
   gb::Sequence fillWithTomatos();
   gb::Sequence fillWithGarlics();
   void fillBowlAndPrepareNextIng();
+  // Salt or pepper over the bowl, its stars lit.
+  gb::Sequence MoveSaltOrPepperToBowlPos();
+  // Grinding is done: the shaker goes home and passes the turn on.
+  void salt_pepper_finished();
 
   // Eases towards `target` (factor 0.125 t each frame) until t reaches `seconds`.
   gb::Sequence Glide(gb::Vector3 target, float seconds);
 
  private:
   DoughSceneController* Dough() const;
+  SauceSceneCotroller* Sauce() const;
   IngridientTutorial* Hint() const;
   bool DoughPanelShown() const;
+  bool SaucePanelShown() const;
+  // The step's pour point animations object.
+  gb::SceneObject* FillPointAnimations() const;
+  bool MyTurnInSauce() const;
+  void OpenBoard();
   gb::Sequence RevealPieces(std::string holder, float gap);
 };
 

@@ -3,6 +3,9 @@
 #include "engine/ui/image.h"
 #include "pizza/frame/scene_helpers.h"
 #include "pizza/steps/dough_scene_controller.h"
+#include "pizza/steps/ingridient_drag_controller.h"
+#include "pizza/steps/salt_and_pepper_controller.h"
+#include "pizza/steps/sauce_scene_cotroller.h"
 
 namespace pizza {
 
@@ -13,6 +16,9 @@ GB_DEFINE_CLASS(IngridientTutorial) {
   m.Method("waitFor1sec", &IngridientTutorial::waitFor1sec);
   m.Method("waitFor7sec", &IngridientTutorial::waitFor7sec);
   m.Method("ShowTutorial", &IngridientTutorial::ShowTutorial);
+  m.Method("ClickTutorial", &IngridientTutorial::ClickTutorial);
+  m.Method("startSalt_pepper_tutorial", &IngridientTutorial::startSalt_pepper_tutorial);
+  m.Method("Circling", &IngridientTutorial::Circling);
   GB_FIELD(startPoint);
   GB_FIELD(tutorialEnabled);
   GB_FIELD(stopTutorial);
@@ -24,6 +30,17 @@ GB_DEFINE_CLASS(IngridientTutorial) {
 namespace {
 DoughSceneController* Dough() {
   return OnMainCamera<DoughSceneController>();
+}
+SauceSceneCotroller* SauceStep() {
+  return OnMainCamera<SauceSceneCotroller>();
+}
+// The sauce step's table slot whose turn it is, and the one before it.
+SceneObject* SauceSlot(int offset) {
+  SauceSceneCotroller* sauce = SauceStep();
+  if (!sauce) return nullptr;
+  const int i = sauce->indexOfIngridient + offset;
+  if (i < 0 || i >= static_cast<int>(sauce->ingridientsOnTable.size())) return nullptr;
+  return sauce->ingridientsOnTable[static_cast<std::size_t>(i)].get();
 }
 }  // namespace
 
@@ -49,6 +66,8 @@ void IngridientTutorial::Update() {
 bool IngridientTutorial::CheckIfTutorialsEnabled() const {
   if (ActiveSceneIs("MakeDough"))
     if (DoughSceneController* dough = Dough()) return dough->tutorialsEnabled;
+  if (ActiveSceneIs("MakeSauce"))
+    if (SauceSceneCotroller* sauce = SauceStep()) return sauce->tutorialsEnabled;
   return true;
 }
 
@@ -65,7 +84,41 @@ void IngridientTutorial::setNewIngridientForTutorial(Vector3 start, SceneObject*
   }
   transform().SetPosition(start);
   startPoint = start;
-  if (SceneManager::GetActiveScene().name != "MakeDough") return;
+  if (ActiveSceneIs("MakeSauce")) {
+    SauceSceneCotroller* sauce = SauceStep();
+    if (!sauce) return;
+    endPoint = sauce->fillPoint;
+    SceneObject* slot = SauceSlot(0);
+    if (slot) {
+      Debug::Log(slot->name());
+      transform().SetPosition(slot->transform().position());
+    }
+    if (!sceneEntered) {
+      StopAllCoroutines();
+      if (gameObject()->activeInHierarchy()) StartCoroutine("waitFor7sec");
+      if (SceneObject* before = SauceSlot(-1))
+        if (auto* drag = before->GetComponent<IngridientDragController>();
+            drag && drag->salt_or_pepper) {
+          StopAllCoroutines();
+          StartCoroutine("waitFor1sec");
+        }
+      counter = 6;
+      return;
+    }
+    auto* drag = slot ? slot->GetComponent<IngridientDragController>() : nullptr;
+    SetImage(false);
+    if (drag && drag->RemainingCutts <= 0) {
+      if (drag->salt_or_pepper) {
+        salt_pepper = true;
+      } else {
+        cuttingFinished = true;
+        sauce->GoToMakeSauce();
+      }
+    }
+    StartCoroutine("waitFor7sec");
+    return;
+  }
+  if (!ActiveSceneIs("MakeDough")) return;
   if (DoughSceneController* dough = Dough()) endPoint = dough->fillPoint;
   if (sceneEntered) {
     SetImage(true);
@@ -86,7 +139,12 @@ bool IngridientTutorial::BeginWait(const char* line) {
 
 void IngridientTutorial::EndWait(int threshold) {
   if (counter != threshold || stopTutorial) return;
-  StartCoroutine("ShowTutorial");
+  if (salt_pepperOnStart && !salt_pepper)
+    startSalt_pepper_tutorial();
+  else if (salt_pepper || (!cuttingFinished && ActiveSceneIs("MakeSauce")))
+    StartCoroutine("ClickTutorial");
+  else
+    StartCoroutine("ShowTutorial");
 }
 
 Sequence IngridientTutorial::waitFor1sec() {
@@ -122,6 +180,87 @@ Sequence IngridientTutorial::ShowTutorial() {
     co_await NextFrame{};
   }
   SetImage(false);
+  StartCoroutine("waitFor7sec");
+}
+
+Sequence IngridientTutorial::ClickTutorial() {
+  if (salt_pepper)
+    if (SceneObject* slot = SauceSlot(0))
+      if (auto* sapc = slot->GetComponent<SaltAndPepperController>()) sapc->clickedTutorial = true;
+  transform().localScale = {1, 1, 1};
+  SetImage(true);
+  Debug::Log("Click tut");
+  counter = 0;
+  float elapsed = 0;
+  while (elapsed < 1) {
+    elapsed += Time::deltaTime();
+    Vector3& scale = transform().localScale;
+    if (elapsed < 0.5f)
+      scale = {scale.x - 0.01f, scale.y - 0.01f, scale.z - 0.01f};
+    else if (scale.x < 1.03f && scale.y < 1.03f && scale.z < 1.03f)
+      scale = {scale.x + 0.01f, scale.y + 0.01f, scale.z + 0.01f};
+    co_await NextFrame{};
+  }
+  SetImage(false);
+  StopAllCoroutines();
+  StartCoroutine("waitFor7sec");
+}
+
+void IngridientTutorial::startSalt_pepper_tutorial() {
+  StartCoroutine("Circling");
+}
+
+Sequence IngridientTutorial::Circling() {
+  Debug::Log("startDragSaltPepper222");
+  SceneObject* slot = SauceSlot(0);
+  auto* sapc = slot ? slot->GetComponent<SaltAndPepperController>() : nullptr;
+  std::vector<Ref<SceneObject>> points;
+  if (sapc) points = sapc->collidersForCircling;
+  const int n = static_cast<int>(points.size());
+  auto at = [&points](int i) {
+    return points[static_cast<std::size_t>(i)]
+               ? points[static_cast<std::size_t>(i)]->transform().position()
+               : Vector3::zero();
+  };
+  if (n > 0) transform().SetPosition(at(0));
+  SetImage(true);
+  if (n == 0) co_return;
+  // The press.
+  Debug::Log("startDragSaltPepper");
+  transform().SetPosition(at(n - 1));
+  float elapsed = 0;
+  while (elapsed < 1) {
+    elapsed += Time::deltaTime();
+    if (elapsed > 0.3f) {
+      Vector3& scale = transform().localScale;
+      scale = {scale.x - 0.003f, scale.y - 0.003f, scale.z - 0.003f};
+    }
+    co_await NextFrame{};
+  }
+  SetImage(true);
+  int i = n - 1;
+  while (true) {
+    Debug::Log("salt_pep tut");
+    elapsed = 0;
+    counter = 0;
+    const int from = i;
+    while (elapsed < 0.6f) {
+      Debug::Log("Circling");
+      elapsed += Time::deltaTime();
+      if (i == n - 1) {
+        transform().SetPosition(Vector3::Lerp(at(from), at(0), elapsed * 0.5f));
+        i = 0;
+      } else {
+        transform().SetPosition(Vector3::Lerp(at(i), at(i + 1), elapsed * 2));
+      }
+      co_await NextFrame{};
+    }
+    const int old = i;
+    i += 1;
+    if (old >= n - 2) break;
+  }
+  SetImage(false);
+  transform().localScale = {1, 1, 1};
   StartCoroutine("waitFor7sec");
 }
 

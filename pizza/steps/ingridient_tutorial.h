@@ -39,6 +39,11 @@ class IngridientTutorial : public IdleHint {
   gb::Sequence waitFor7sec();
   // The slide from the ingredient to the bowl.
   gb::Sequence ShowTutorial();
+  // The tap on the ingredient or the shaker: the hand shrinks and grows back.
+  gb::Sequence ClickTutorial();
+  // The circling round the shaker's checkpoints, at once.
+  void startSalt_pepper_tutorial();
+  gb::Sequence Circling();
 
  private:
   // The wait's first checks (the count starts from 0); false: it ends at once.

@@ -9,6 +9,7 @@
 #include "pizza/frame/sound_manager_crust.h"
 #include "pizza/steps/dough_scene_controller.h"
 #include "pizza/steps/ladle_tutorial.h"
+#include "pizza/steps/sauce_scene_cotroller.h"
 
 namespace pizza {
 
@@ -34,10 +35,14 @@ DoughSceneController* Ladle::Dough() const {
   return OnMainCamera<DoughSceneController>();
 }
 
+SauceSceneCotroller* Ladle::Sauce() const {
+  return OnMainCamera<SauceSceneCotroller>();
+}
+
 LadleTutorial* Ladle::Hint() const {
-  DoughSceneController* dough = Dough();
-  return dough && dough->LadleTutorial ? dough->LadleTutorial->GetComponent<LadleTutorial>()
-                                       : nullptr;
+  if (DoughSceneController* dough = Dough()) return On<LadleTutorial>(dough->LadleTutorial);
+  if (SauceSceneCotroller* sauce = Sauce()) return On<LadleTutorial>(sauce->ladleTutorial);
+  return nullptr;
 }
 
 bool Ladle::DoughPanelShown() const {
@@ -51,6 +56,9 @@ void Ladle::Start() {
   if (ActiveSceneIs("MakeDough"))
     if (DoughSceneController* dough = Dough())
       imageForChangeIngWhenMixing = dough->imageAfterIngridientsInBowl;
+  if (ActiveSceneIs("MakeSauce"))
+    if (SauceSceneCotroller* sauce = Sauce())
+      imageForChangeIngWhenMixing = sauce->imageAfterIngridientsInBowl;
 }
 
 void Ladle::SetSound(bool on) {
@@ -59,7 +67,7 @@ void Ladle::SetSound(bool on) {
 
 void Ladle::OnBeginDrag(PointerEventData&) {
   transform().SetAsLastSibling();
-  if (ActiveSceneIs("MakeDough") && DoughPanelShown())
+  if ((ActiveSceneIs("MakeDough") && DoughPanelShown()) || ActiveSceneIs("MakeSauce"))
     if (LadleTutorial* hint = Hint()) {
       hint->tutorialEnabled = false;
       if (SceneObject* frame = hint->gameObject()->parent()) frame->SetActive(false);
@@ -79,6 +87,10 @@ void Ladle::OnDrag(PointerEventData& eventData) {
     if (soundOn && SoundManager_crust::musicOn == 1 && SoundManager_crust::soundOn == 1)
       SetSound(true);
     mixing = true;
+  } else if (ActiveSceneIs("MakeSauce")) {
+    if (SauceSceneCotroller* sauce = Sauce()) sauce->Mix();
+    mixing = true;
+    if (SoundManager_crust::musicOn == 1 && SoundManager_crust::soundOn == 1) SetSound(true);
   } else {
     return;
   }
@@ -102,7 +114,7 @@ void Ladle::HintCountsAgain() {
 void Ladle::OnEndDrag(PointerEventData&) {
   learping = true;
   StartCoroutine("setRollOnStartPos");
-  if (!ActiveSceneIs("MakeDough") || !DoughPanelShown()) return;
+  if (!(ActiveSceneIs("MakeDough") && DoughPanelShown()) && !ActiveSceneIs("MakeSauce")) return;
   HintCountsAgain();
   changeIngStarted = false;
 }
@@ -133,7 +145,8 @@ void Ladle::OnApplicationPause(bool paused) {
 void Ladle::pausedFunc() {
   learping = true;
   transform().SetPosition(startPos);
-  if (ActiveSceneIs("MakeDough") && DoughPanelShown()) HintCountsAgain();
+  if ((ActiveSceneIs("MakeDough") && DoughPanelShown()) || ActiveSceneIs("MakeSauce"))
+    HintCountsAgain();
   changeIngStarted = false;
 }
 
@@ -173,6 +186,8 @@ Sequence Ladle::waitForSecAndChangeSpriteInBowlWhenMixing() {
           if (auto* formed = dough->DoughShapeInBowl->GetComponent<Image>())
             formed->color.a += 0.3f;
       picture->color.a -= 0.035f;
+    } else if (picture && ActiveSceneIs("MakeSauce")) {
+      picture->color.a += 0.07f;  // the mixed sauce fades in
     }
     indexForIngridientsWhenMixing += 1;
   }

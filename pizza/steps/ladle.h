@@ -15,6 +15,7 @@ class Sprite;
 namespace pizza {
 
 class DoughSceneController;
+class SauceSceneCotroller;
 class LadleTutorial;
 
 // The mixing ladle of a bowl step: it follows the finger once every ingredient is in; each drag
@@ -57,6 +58,7 @@ class Ladle : public gb::Component,
 
  private:
   DoughSceneController* Dough() const;
+  SauceSceneCotroller* Sauce() const;
   LadleTutorial* Hint() const;
   bool DoughPanelShown() const;
   void StartPictures();

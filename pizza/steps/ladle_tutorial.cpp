@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "pizza/frame/scene_helpers.h"
 #include "pizza/steps/dough_scene_controller.h"
+#include "pizza/steps/sauce_scene_cotroller.h"
 
 namespace pizza {
 
@@ -44,6 +45,8 @@ void LadleTutorial::SetChild(bool on) {
 bool LadleTutorial::CheckIfTutorialsEnabled() const {
   if (ActiveSceneIs("MakeDough"))
     if (DoughSceneController* dough = Dough()) return dough->tutorialsEnabled;
+  if (ActiveSceneIs("MakeSauce"))
+    if (auto* sauce = OnMainCamera<SauceSceneCotroller>()) return sauce->tutorialsEnabled;
   return true;
 }
 
