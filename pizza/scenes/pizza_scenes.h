@@ -14,9 +14,11 @@ void RegisterScenes(gb::SceneRegistry& scenes);
 void BuildMainScene();
 // make_dough.cpp
 void BuildMakeDough();
-// step_stand_ins.cpp
+// make_sauce.cpp
 void BuildMakeSauce();
+// paint_with_sauce.cpp
 void BuildPaintWithSauce();
+// cheeses_and_toppings.cpp
 void BuildCheesesAndToppings();
 // bake_and_seasonings.cpp
 void BuildBakeAndSeasonings();
