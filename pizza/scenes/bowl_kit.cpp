@@ -67,6 +67,16 @@ std::shared_ptr<AnimatorController> StirHintController() {
 
 }  // namespace
 
+Image* TableAndBowl(SceneObject* panel) {
+  Panel("Table", panel, {0, -720}, {1080, 500}, kWood)->raycastTarget = false;
+  Image* bowl = gb::kit::Picture("Bowl", panel, {0, 60}, {620, 380}, Color::white(),
+                                 CircleSprite(124, 76, Color(0.55f, 0.7f, 0.85f, 1)));
+  bowl->raycastTarget = false;
+  bowl->gameObject()->SetTag("bowl");
+  TriggerBox(bowl->gameObject(), {560, 300}, false);
+  return bowl;
+}
+
 Image* Hand(const std::string& name, SceneObject* parent, Vector2 pos) {
   Image* hand = gb::kit::Picture(name, parent, pos, {110, 150}, Color::white(), HandSprite());
   hand->raycastTarget = false;

@@ -11,6 +11,8 @@ class Image;
 // Scene data shared by the two bowl steps ("MakeDough", "MakeSauce").
 namespace pizza::kit {
 
+// The table and, over it, the bowl "Bowl" (tagged "bowl", with its collider).
+gb::Image* TableAndBowl(gb::SceneObject* panel);
 // The hand of a hint, not a raycast target.
 gb::Image* Hand(const std::string& name, gb::SceneObject* parent, gb::Vector2 pos);
 // A table slot: a picture with the pour animator and sound, a trigger box and an

@@ -69,13 +69,7 @@ void DoughMenu(DoughSceneController* c, SceneObject* canvas) {
 void MakingPanel(DoughSceneController* c, SceneObject* canvas) {
   SceneObject* panel = gb::kit::StretchedRect("doughMaking", canvas);
   c->doughMaking = panel;
-  kit::Panel("Table", panel, {0, -720}, {1080, 500}, kit::kWood)->raycastTarget = false;
-
-  Image* bowl = gb::kit::Picture("Bowl", panel, {0, 60}, {620, 380}, Color::white(),
-                                 kit::CircleSprite(124, 76, Color(0.55f, 0.7f, 0.85f, 1)));
-  bowl->raycastTarget = false;
-  bowl->gameObject()->SetTag("bowl");
-  kit::TriggerBox(bowl->gameObject(), {560, 300}, false);
+  Image* bowl = kit::TableAndBowl(panel);
   Image* contents =
       gb::kit::Picture("imageAfterIngridientsInBowl", panel, {0, 110}, {420, 180}, Color::white());
   contents->raycastTarget = false;

@@ -125,13 +125,7 @@ void SaltMill(SceneObject* slot, SaltAndPepperController* sapc) {
 void TablePanel(SauceSceneCotroller* c, SceneObject* canvas) {
   SceneObject* panel = gb::kit::StretchedRect("MakeSauce", canvas);
   c->MakeSauce = panel;
-  kit::Panel("Table", panel, {0, -720}, {1080, 500}, kit::kWood)->raycastTarget = false;
-
-  Image* bowl = gb::kit::Picture("Bowl", panel, {0, 60}, {620, 380}, Color::white(),
-                                 kit::CircleSprite(124, 76, Color(0.55f, 0.7f, 0.85f, 1)));
-  bowl->raycastTarget = false;
-  bowl->gameObject()->SetTag("bowl");
-  kit::TriggerBox(bowl->gameObject(), {560, 300}, false);
+  Image* bowl = kit::TableAndBowl(panel);
   kit::Marker("Rim", bowl->gameObject(), {0, 0});
   // Where salt and pepper are ground: above the bowl.
   kit::Marker("GrindPlace", bowl->gameObject(), {0, 330});
