@@ -89,7 +89,7 @@ void SaltMill(SceneObject* slot, SaltAndPepperController* sapc) {
   constexpr float kRadius = 220;
   Image* arm = gb::kit::Picture("mill", slot, {0, 0}, {260, 44}, Color::white(),
                                 kit::RoundedBoxSprite(52, 10, 4, kit::kDark));
-  arm->rectTransform()->pivot = {0, 0.5f};
+  arm->rectTransform()->SetPivot({0, 0.5f});
   auto* body = arm->gameObject()->AddComponent<Rigidbody2D>();
   body->bodyType = RigidbodyType2D::Kinematic;
   auto* tip = arm->gameObject()->AddComponent<BoxCollider2D>();

@@ -54,7 +54,7 @@ ObjectTemplate CutPiece(const std::string& name, const std::string& kind, PieceL
             // Tagged like the board, so a knife that starts later still finds the piece.
             root->SetTag("forCut");
             auto* rect = root->AddComponent<RectTransform>();
-            rect->sizeDelta = {look.size.x, look.size.y};
+            rect->SetSizeDelta({look.size.x, look.size.y});
             auto* image = root->AddComponent<Image>();
             image->raycastTarget = false;
             image->sprite = kit::CircleSprite(static_cast<int>(look.size.x / 5),

@@ -110,7 +110,7 @@ void PaintSauceSceneController::tempFunc2() {
   manager->textura = manager->pizza.putSauceOnPizza && canvas ? canvas->tex : tex;
   Vector2 size;
   if (auto* rect = drawPicture ? drawPicture->GetComponent<RectTransform>() : nullptr)
-    size = rect->sizeDelta;
+    size = rect->sizeDelta();
   manager->CreateSpriteFromPaintTexture(size.x, size.y);
   if (auto* image = On<Image>(picture)) image->sprite = manager->sprite;
 }
