@@ -46,6 +46,10 @@ void BuildMainMenu() {
   audio->lineIncreaseSound = gb::kit::Sound("lineIncreaseSound", audioObject, 1, true);
   audio->playerfall = gb::kit::Sound("playerfall", audioObject, 0.8f);
   audio->midPointSound = gb::kit::Sound("midPointSound", audioObject, 0.3f);
+  // The stacking game's drop sounds and music.
+  audio->dropSound = gb::kit::Sound("dropSound", audioObject, 0.4f);
+  audio->wrongDropSound = gb::kit::Sound("wrongDropSound", audioObject, 0.4f);
+  audio->game5Bgm = gb::kit::Sound("game5Bgm", audioObject, 60, true);
 
   SceneObject* camera = gb::kit::MainCamera();
   auto* music = camera->AddComponent<AudioSource>();
