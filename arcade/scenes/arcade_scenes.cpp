@@ -15,6 +15,7 @@ void RegisterScenes(gb::SceneRegistry& scenes) {
   scenes.Register("Game5", 97, &BuildGame5);
   RegisterKnifeTemplates(scenes);
   RegisterKnifePlayTemplates(scenes);
+  RegisterStackTemplates(scenes);
 }
 
 }  // namespace arcade

@@ -25,7 +25,6 @@ void BuildMainMenu();
 void BuildStartHop();
 void BuildHome2();
 void BuildGame4();
-void BuildGame5();
 // knife/scenes/game2_scene.cpp
 void BuildGame2();
 // The templates the knife play makes its logs ("Log1" ... "Log50", "Boss1" ... "Boss3"),
@@ -39,6 +38,10 @@ gb::SceneObject* KnifeTemplate(const std::string& name, gb::SceneObject* parent,
 void BuildHopHop();
 // pole_bridge/scenes/game3_scene.cpp
 void BuildGame3();
+// stack/scenes/game5_scene.cpp: the stacking game and its ring template
+// ("PerfectPlacementEffect").
+void BuildGame5();
+void RegisterStackTemplates(gb::SceneRegistry& scenes);
 // The box's queued toast ("Toast" with "Background" and "Message") on `canvas`.
 void Toast(gb::SceneObject* canvas);
 // knife_scene_parts.cpp: what the knife game's two scenes share (the kept "GeneralFunction"

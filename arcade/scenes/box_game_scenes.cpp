@@ -27,13 +27,6 @@ SceneObject* Start(const char* title) {
   return canvas;
 }
 
-SceneObject* Panel(const char* name, SceneObject* parent, bool shown) {
-  SceneObject* o = gb::kit::Picture(name, parent, {0, 0}, {800, 800}, Color(0.9f, 0.9f, 0.9f, 0.9f))
-                       ->gameObject();
-  o->SetActive(shown);
-  return o;
-}
-
 }  // namespace
 
 void BuildStartHop() {
@@ -102,12 +95,6 @@ void BuildHome2() {
           "设置");
   gb::kit::MakeButton("Back", canvas, {-420, 820}, {140, 140}, Color(0.4f, 0.4f, 0.8f, 1),
                       homeObject, "Back");
-}
-
-void BuildGame5() {
-  Start("Stack");
-  SceneObject* gui = gb::kit::ScreenCanvas("GUI");
-  Panel("MainMenuGui", gui, true);
 }
 
 }  // namespace arcade

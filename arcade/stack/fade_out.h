@@ -1,0 +1,23 @@
+#pragma once
+
+#include "arcade/stack/gui_effect.h"
+#include "engine/ui/canvas_renderer.h"
+
+namespace arcade {
+
+// Fades the element out to transparent; it stops there without counting as finished.
+class FadeOut : public GUIEffect {
+  GB_CLASS(FadeOut, GUIEffect)
+ public:
+  float animationVelocity = 1;  // alpha per second
+  float originalAlpha = 1;
+  gb::Ref<gb::CanvasRenderer> canvasRenderer;
+
+  void Awake() override;
+  void Start() override;
+  void EffectUpdate() override;
+  void startEffect() override;
+  void reset() override;
+};
+
+}  // namespace arcade
