@@ -15,25 +15,15 @@
 #include "arcade/stack/placed_block_score.h"
 #include "arcade/stack/player_controller.h"
 #include "arcade/stack/score_handler.h"
-#include "arcade/testing/box_scenes.h"
+#include "arcade/testing/box_game_test.h"
 #include "engine/engine.h"
-#include "engine/testing/test_app.h"
 
 namespace arcade::testing {
 
-struct StackScene : ::testing::Test {
-  gb::testing::TestApp app{&BoxScenes(), 1};
+struct StackScene : BoxGameTest {
+  StackScene() : BoxGameTest("Game5", 1) {}
 
-  void SetUp() override {
-    app.Start();
-    gb::SceneManager::LoadScene("MainMenu");  // the box's audio controller
-    app.Frames(2);
-    Reload();
-  }
-  void Reload() {
-    gb::SceneManager::LoadScene("Game5");
-    app.Frames(2);
-  }
+  void Reload() { Enter(); }
 
   template <class T>
   static T* Find(const char* object) {
