@@ -6,6 +6,7 @@
 
 #include "arcade/knife/base_controller.h"
 #include "arcade/knife/c_utils.h"
+#include "arcade/knife/game2_manager.h"
 #include "arcade/knife/game_master.h"
 #include "arcade/knife/job_worker.h"
 #include "arcade/knife/knife_shop.h"
@@ -13,6 +14,7 @@
 #include "arcade/knife/sound2_manager.h"
 #include "arcade/scenes/arcade_scenes.h"
 #include "arcade/testing/box_scenes.h"
+#include "arcade/testing/knife_trace.h"
 #include "engine/testing/test_app.h"
 #include "engine/ui/text.h"
 #include "launcher/core/global_value.h"
@@ -122,6 +124,32 @@ TEST_F(KnifeKeepers, WithoutVideosTheShopHidesItsVideoButton) {
   Open("Home2");
   EXPECT_FALSE(
       FindKeptObject("GeneralFunction")->FindChild("ShopUI/ParentBG/AdsBtn")->activeSelf());
+}
+
+TEST_F(KnifeKeepers, TheKnifeSoundServiceObeysTheSettings) {
+  arcade::testing::KnifeTrace trace(app);
+  Open("Home2");
+  Sound2Manager* sound = Sound2Manager::instance.get().get();
+  sound->PlaybtnSfx();
+  // A source of its own at the camera.
+  SceneObject* shot = SceneObject::Find("One shot audio");
+  ASSERT_NE(shot, nullptr);
+  EXPECT_EQ(shot->transform().position(), SceneObject::Find("Main Camera")->transform().position());
+  sound->PlayTimerSound();
+  EXPECT_TRUE(sound->efxSource->isPlaying());
+  sound->StopTimerSound();
+  EXPECT_EQ(sound->efxSource->clip, nullptr);
+  sound->playVibrate();
+  EXPECT_EQ(trace.lines,
+            (std::vector<std::string>{"play btnSfx", "play timeSfx", "stop timeSfx", "vibrate"}));
+  // Switched off: silent and still.
+  trace.lines.clear();
+  Game2Manager::SetSound(false);
+  Game2Manager::SetVibration(false);
+  sound->PlaybtnSfx();
+  sound->PlayTimerSound();
+  sound->playVibrate();
+  EXPECT_TRUE(trace.lines.empty());
 }
 
 TEST_F(KnifeKeepers, TheControllerTellsTheJobWorkerItsSceneAndLogsPauses) {
