@@ -26,6 +26,17 @@ GB_DEFINE_CLASS(RawDoughCut) {
   GB_FIELD(bMovingBack);
 }
 
+const RawDoughCut::Kind& RawDoughCut::kind() const {
+  static const Kind dough{&bEnabled,
+                          "DoughMovementLimit",
+                          true,
+                          Vector3(1.6f, 1, 1),
+                          Vector3(1.2f, 0.75f, 1),
+                          Vector3(1, 0.85f, 1),
+                          "Dough"};
+  return dough;
+}
+
 void RawDoughCut::Awake() {
   StartCoroutine(TakeStartPose());
 }
@@ -36,8 +47,8 @@ Sequence RawDoughCut::TakeStartPose() {
     DragItemParent = &holder->transform();
   ParentOld = transform().parent();
   StartPosition = transform().position();
-  DragScale = Vector3(1.6f, 1, 1);
-  EndScale = Vector3(1.2f, 0.75f, 1);
+  DragScale = kind().dragScale;
+  EndScale = kind().endScale;
   Transform* holder = ParentOld ? ParentOld->parent() : nullptr;
   StartScale = holder ? holder->localScale : Vector3::one();
   TestPoint = &transform();
@@ -46,12 +57,12 @@ Sequence RawDoughCut::TakeStartPose() {
 void RawDoughCut::SetFryerStartPostionAndScale() {
   StartScale = transform().localScale;
   DragScale = StartScale * scaleFactor;
-  EndScale = Vector3(1, 0.85f, 1) * scaleFactor;
+  EndScale = kind().fryerEndScale * scaleFactor;
   StartPosition = transform().position();
 }
 
 void RawDoughCut::OnBeginDrag(PointerEventData&) {
-  if (!bEnabled || bMovingBack || bIskoriscen) return;
+  if (!Enabled() || bMovingBack || bIskoriscen) return;
   StopAllCoroutines();
   if (bDrag) return;
   CancelInvoke("TestTarget");
@@ -66,19 +77,21 @@ void RawDoughCut::OnBeginDrag(PointerEventData&) {
 }
 
 void RawDoughCut::Update() {
-  if (!bEnabled || !bDrag) return;
+  if (!Enabled() || !bDrag) return;
   Vector2 p = DragPointer::Screen();
   x = p.x;
   y = p.y;
   Vector3 pos = transform().position();
   Vector3 target = DragPointer::World(10) + diffPos;
   if (!TopMovementLimit) {
-    if (SceneObject* limit = SceneObject::Find("DoughMovementLimit"))
+    if (SceneObject* limit = SceneObject::Find(kind().topLimitName))
       TopMovementLimit = &limit->transform();
   }
   if (!TestTopMovementLimit) TestTopMovementLimit = &transform();
+  const bool bottom = kind().bottomLimit;
   target = ClampToMovementLimits(target, pos, TestTopMovementLimit.get(), TopMovementLimit.get(),
-                                 TestBotMovementLimit.get(), BotMovementLimit.get());
+                                 bottom ? TestBotMovementLimit.get() : nullptr,
+                                 bottom ? BotMovementLimit.get() : nullptr);
   transform().SetPosition(Vector3::Lerp(pos, target, 10 * Time::deltaTime()));
 }
 
@@ -95,7 +108,7 @@ void RawDoughCut::OnApplicationFocus(bool hasFocus) {
 }
 
 void RawDoughCut::TestTarget() {
-  if (!bEnabled || bIskoriscen) return;
+  if (!Enabled() || bIskoriscen) return;
   Vector3 test = Checked(TestPoint.get(), "TestPoint")->position();
   int index = NearestTargetIndex(test, TargetPoint, testDistance, true);
   if (index >= 0)
@@ -118,7 +131,7 @@ Sequence RawDoughCut::SnapToTarget(SceneObject* placeObject) {
     co_await WaitForFixedUpdate{};
   }
   co_await WaitForSeconds{0.1f};
-  FrameCalls::SendToMainCamera("NextPhase", std::string("Dough"), false);
+  FrameCalls::SendToMainCamera("NextPhase", std::string(kind().settledStep), false);
   if (place) transform().SetParent(place.get(), true);
   SetEnabled(false);
 }

@@ -25,6 +25,7 @@ void RegisterScenes(gb::SceneRegistry& scenes) {
   scenes.Register("EatDimSum", 45, &BuildEatDimSum);
   scenes.Register("SpringRollsBakeWrapper", 46, &BuildSpringRollsBakeWrapper);
   scenes.Register("MakeSpringRolls", 47, &BuildMakeSpringRolls);
+  scenes.Register("FrySpringRolls", 48, &BuildFrySpringRolls);
   scenes.Register("EatSpringRolls", 49, &BuildEatSpringRolls);
   scenes.Register("CountdownCheck_wok", 59, &BuildCountdownCheckWok);
 }

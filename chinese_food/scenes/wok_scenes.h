@@ -32,6 +32,7 @@ void BuildEatDimSum();
 void BuildSpringRollsMixIngredients();
 void BuildSpringRollsBakeWrapper();
 void BuildMakeSpringRolls();
+void BuildFrySpringRolls();
 void BuildEatSpringRolls();
 // countdown_check_wok.cpp
 void BuildCountdownCheckWok();

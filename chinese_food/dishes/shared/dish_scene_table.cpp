@@ -73,6 +73,9 @@ std::vector<DishSceneRow> Build() {
   DishSceneRow fry = Unblocking(
       Row("FrySpringRolls", "FrySpringRollsScene", "EatSpringRolls", {1.0f}, std::nullopt, {}));
   fry.waitUntilUnpaused = true;
+  // Yes and Next stop the fryer's sounds, or a running fryer would loop on through the scenes
+  // after.
+  fry.loopingSounds = {"FryingSound", "FryingSound2"};
   fry.leaveGate = -1;
   t.push_back(fry);
   t.push_back(Eating("EatSpringRolls", "EatSpringRolls"));

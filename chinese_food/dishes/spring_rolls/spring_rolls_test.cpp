@@ -2,15 +2,21 @@
 // mixer.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "chinese_food/data/items_colors.h"
 #include "chinese_food/data/scroll_menu_group.h"
+#include "chinese_food/dishes/spring_rolls/fry_spring_rolls_scene.h"
 #include "chinese_food/dishes/spring_rolls/make_spring_rolls_scene.h"
+#include "chinese_food/dishes/spring_rolls/raw_spring_roll.h"
 #include "chinese_food/dishes/spring_rolls/spatula.h"
 #include "chinese_food/dishes/spring_rolls/spring_rolls_bake_wrapper.h"
 #include "chinese_food/dishes/spring_rolls/spring_rolls_mix_ingredients.h"
 #include "chinese_food/frame/drag_item.h"
 #include "chinese_food/frame/game_data.h"
+#include "chinese_food/frame/global_variables_wok.h"
 #include "chinese_food/frame/mixer.h"
+#include "chinese_food/frame/raw_dough_cut.h"
 #include "chinese_food/testing/dish_test_app.h"
 #include "engine/animation/animator.h"
 #include "engine/render/sprite.h"
@@ -295,6 +301,97 @@ TEST(Rolling, ThreeTapsAndADragRollTheSpringRoll) {
   EXPECT_EQ(ctl->phase, 13);
   d.app.Run(1.1f);
   EXPECT_TRUE(ctl->animButtonNext->gameObject()->activeSelf());
+}
+
+TEST(FryingOutcome, TheProgressAtSwitchOffDecides) {
+  const std::vector<std::pair<float, FryingOutcome>> table = {
+      {0.0f, FryingOutcome::Undercooked}, {0.29f, FryingOutcome::Undercooked},
+      {0.3f, FryingOutcome::Fried},  // the single-precision 0.3 is a hair above 0.3
+      {0.5f, FryingOutcome::Fried},       {0.74f, FryingOutcome::Fried},
+      {0.75f, FryingOutcome::Burned},     {1.0f, FryingOutcome::Burned}};
+  for (auto [p, outcome] : table) EXPECT_EQ(FryingOutcomeOf(p), outcome) << "p = " << p;
+}
+
+// The fryer from the plug to the switch-off after `fried` seconds of frying.
+struct Frying : ::testing::Test {
+  DishTestApp d;
+  FrySpringRollsScene* ctl = nullptr;
+  void Fry(float fried) {
+    d.Open("FrySpringRolls", 1.2f);
+    ctl = gb::FindObjectOfType<FrySpringRollsScene>();
+    ASSERT_TRUE(d.TapOn("Cable"));
+    d.app.Run(0.8f);
+    ASSERT_TRUE(d.TapOn("ButtonFryer"));
+    d.app.Run(8.1f);
+    ASSERT_TRUE(ctl->bFrying);
+    d.app.Run(fried);
+  }
+};
+
+TEST_F(Frying, ThePauseHoldsTheHeatTheProgressAndTheSteps) {
+  d.Open("FrySpringRolls", 1.2f);
+  ctl = gb::FindObjectOfType<FrySpringRollsScene>();
+  ASSERT_TRUE(d.TapOn("Cable"));
+  d.app.Run(0.8f);
+  ASSERT_TRUE(d.TapOn("ButtonFryer"));
+  d.app.Run(2.0f);
+  GlobalVariables_wok::PauseGame(GlobalVariables_wok::PauseSource::FakeLoading);
+  float h = ctl->normalisedHeatingTime;
+  d.app.Run(10.0f);
+  EXPECT_EQ(ctl->normalisedHeatingTime, h);
+  GlobalVariables_wok::UnpauseGame(GlobalVariables_wok::PauseSource::FakeLoading);
+  d.app.Run(3.1f + 3.0f);
+  ASSERT_TRUE(ctl->bFrying);
+  // Paused while frying: the pause pop-up opens, nothing advances until its Continue.
+  GlobalVariables_wok::PauseGame(GlobalVariables_wok::PauseSource::UI);
+  d.app.Frames(1);
+  EXPECT_TRUE(GlobalVariables_wok::bPauseUI.get());
+  float p = ctl->normalisedFryingTime;
+  d.app.Run(5.0f);
+  EXPECT_EQ(ctl->normalisedFryingTime, p);
+  ctl->ButtonUnpauseGameClicked();
+  d.app.Run(1.1f);
+  EXPECT_GT(ctl->normalisedFryingTime, p);
+}
+
+TEST_F(Frying, FriedRollsAreReBasedAndSettleInThreePlaces) {
+  Fry(4.0f);
+  ASSERT_TRUE(d.TapOn("ButtonFryer"));
+  d.app.Run(2.2f);
+  EXPECT_TRUE(RawSpringRoll::bEnabled.get());
+  EXPECT_FALSE(RawDoughCut::bEnabled.get());  // the dough pieces' switch is apart
+  std::vector<RawSpringRoll*> rolls;
+  for (int k = 1; k <= 3; ++k)
+    rolls.push_back(
+        gb::SceneObject::Find("SpringRoll" + std::to_string(k))->GetComponent<RawSpringRoll>());
+  for (RawSpringRoll* r : rolls) {
+    EXPECT_EQ(r->StartPosition, r->transform().position());
+    EXPECT_EQ(r->EndScale, gb::Vector3::one());
+    EXPECT_EQ(r->DragScale, r->StartScale);
+  }
+  d.app.Run(2.6f);
+  const char* places[] = {"SpringRollPlace3", "SpringRollPlace2", "SpringRollPlace1"};
+  for (int k = 0; k < 3; ++k) {
+    ASSERT_TRUE(d.Drag("SpringRoll" + std::to_string(k + 1), places[k], 24, 18));
+    d.app.Run(0.5f);
+  }
+  std::set<gb::Transform*> settled;
+  for (RawSpringRoll* r : rolls) {
+    settled.insert(r->transform().parent());
+    EXPECT_EQ(r->transform().localScale, gb::Vector3::one());
+  }
+  EXPECT_EQ(settled.size(), 3u);
+  EXPECT_EQ(ctl->springRollsColectedCount, 3);
+}
+
+// Home -> Yes while the oil heats or the rolls fry stops the fryer's looping sounds.
+TEST_F(Frying, HomeYesStopsTheFryingSounds) {
+  Fry(1.0f);
+  ASSERT_TRUE(d.TapOn("Menus/ButtonHome"));
+  d.app.Run(0.6f);
+  ASSERT_TRUE(d.TapOn("ButtonYes"));
+  EXPECT_EQ(d.Count("stop FryingSound"), 1);
+  EXPECT_EQ(d.Count("stop FryingSound2"), 1);
 }
 
 }  // namespace
