@@ -10,9 +10,9 @@ TweenModule* Module() {
   Engine* e = Engine::current();
   return e ? e->GetModule<TweenModule>() : nullptr;
 }
-TweenModule::State* Running(std::uint64_t id) {
+std::optional<TweenModule::Entry> Running(std::uint64_t id) {
   TweenModule* m = Module();
-  return m ? m->Find(id) : nullptr;
+  return m ? m->Find(id) : std::nullopt;
 }
 }  // namespace
 
@@ -40,46 +40,51 @@ float EaseValue(TweenEase ease, float t) {
 }
 
 TweenHandle& TweenHandle::SetEase(TweenEase ease) {
-  if (auto* s = Running(id_)) {
-    s->ease = ease;
-    s->curve.reset();
+  if (auto s = Running(id_)) {
+    s->motion.ease = ease;
+    s->motion.curved = false;
+    s->extra.curve.reset();
   }
   return *this;
 }
 
 TweenHandle& TweenHandle::SetCurve(AnimationCurve curve) {
-  if (auto* s = Running(id_)) s->curve = std::make_shared<const AnimationCurve>(std::move(curve));
+  if (auto s = Running(id_)) {
+    s->extra.curve = std::make_shared<const AnimationCurve>(std::move(curve));
+    s->motion.curved = true;
+  }
   return *this;
 }
 
 TweenHandle& TweenHandle::SetLoopPingPong(int loops) {
-  if (auto* s = Running(id_)) s->legsLeft = loops < 1 ? -1 : loops * 2;
+  if (auto s = Running(id_)) s->motion.legsLeft = loops < 1 ? -1 : loops * 2;
   return *this;
 }
 
 TweenHandle& TweenHandle::SetOnComplete(std::function<void()> onComplete) {
-  if (auto* s = Running(id_)) s->onComplete = std::move(onComplete);
+  if (auto s = Running(id_)) s->extra.onComplete = std::move(onComplete);
   return *this;
 }
 
 bool TweenHandle::IsRunning() const {
-  auto* s = Running(id_);
-  return s && s->object;
+  auto s = Running(id_);
+  return s && s->extra.object;
 }
 
 TweenHandle Tween::Start(SceneObject* object, TweenProperty property, Vector3 to, float time,
                          unsigned axes) {
   TweenModule* m = Module();
   if (!m || !object) return TweenHandle();
-  TweenModule::State s;
-  s.object = object;
-  s.property = property;
-  s.axes = axes;
-  s.from = TweenModule::Read(*object, property);
-  s.to = to;
-  s.time = time;
-  s.startRotation = object->transform().localRotation;
-  return TweenHandle(m->Add(std::move(s)));
+  TweenModule::Motion motion;
+  motion.property = property;
+  motion.axes = static_cast<std::uint8_t>(axes);
+  motion.from = TweenModule::Read(*object, property);
+  motion.to = to;
+  motion.time = time;
+  TweenModule::Extra extra;
+  extra.object = object;
+  extra.startRotation = object->transform().localRotation;
+  return TweenHandle(m->Add(motion, std::move(extra)));
 }
 
 TweenHandle Tween::Move(SceneObject* object, Vector3 to, float time) {

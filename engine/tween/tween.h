@@ -12,10 +12,10 @@ namespace gb {
 class SceneObject;
 
 // How a tween's progress (0..1 of a leg) maps to the value.
-enum class TweenEase { Linear, EaseOutBounce };
+enum class TweenEase : std::uint8_t { Linear, EaseOutBounce };
 
 // What a tween drives. The value runs from `from` to `to`; each kind applies it in its own way.
-enum class TweenProperty {
+enum class TweenProperty : std::uint8_t {
   Position,       // world position
   LocalPosition,  // the local position's axes in `axes` (1 x, 2 y, 4 z)
   LocalEulerZ,    // the local Euler z angle, degrees (x and y are kept)

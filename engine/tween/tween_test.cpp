@@ -110,6 +110,24 @@ TEST_F(Tweens, CancelAndDestroyEndAnObjectsTweensSilently) {
   EXPECT_EQ(completions, 0);
   EXPECT_EQ(a->transform().localPosition, held);
   EXPECT_EQ(Tween::Count(), 0);
+
+  // A completion that destroys an object at once, ahead of that object's own tween in the same
+  // step, and one destroyed between frames: both tweens end without touching the object.
+  SceneObject* c = SceneObject::Create("C");
+  SceneObject* d = SceneObject::Create("D");
+  SceneObject* e = SceneObject::Create("E");
+  Tween::MoveLocal(c, Vector3(1, 0, 0), 0.1f).SetOnComplete([&] {
+    ++completions;
+    DestroyImmediate(d);
+  });
+  Tween::MoveLocal(d, Vector3(1, 0, 0), 1).SetOnComplete([&] { ++completions; });
+  Tween::MoveLocal(e, Vector3(1, 0, 0), 1).SetOnComplete([&] { ++completions; });
+  app.Frames(1);
+  DestroyImmediate(e);
+  app.Frames(2);
+  EXPECT_EQ(Tween::Count(), 0);
+  app.Frames(20);
+  EXPECT_EQ(completions, 1);
 }
 
 // A completion that starts the next step of a cycle, as a turning log does.

@@ -15,60 +15,70 @@ namespace {
 // frame.
 constexpr float kEndSlack = 1e-5f;
 
-float AxisOf(const Vector3& v, int axis) {
-  return axis == 0 ? v.x : axis == 1 ? v.y : v.z;
-}
-void SetComponent(Vector3& v, int axis, float value) {
-  (axis == 0 ? v.x : axis == 1 ? v.y : v.z) = value;
-}
 Vector3 Mix(const Vector3& a, const Vector3& b, float t) {
   return Vector3(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t);
 }
+Vector3 ValueAt(const TweenModule::Motion& s, float progress) {
+  return progress >= 1 ? s.to : progress <= 0 ? s.from : Mix(s.from, s.to, progress);
+}
+// Sets the axes in the mask (1 x, 2 y, 4 z) to the value's.
+void SetAxes(Vector3& target, unsigned axes, const Vector3& v) {
+  if (axes & 1u) target.x = v.x;
+  if (axes & 2u) target.y = v.y;
+  if (axes & 4u) target.z = v.z;
+}
 }  // namespace
 
-std::uint64_t TweenModule::Add(State state) {
-  state.id = nextId_++;
-  state.raw = state.object.get();
+std::uint64_t TweenModule::Add(Motion motion, Extra extra) {
+  extra.id = nextId_++;
+  extra.raw = extra.object.get();
+  motion.object = extra.raw;
+  motion.ended = !extra.raw;
   // Started during a frame (before its step): first moves in the next frame. Between frames,
   // or by a completion inside a step (past the step's end), the next step moves it.
-  state.startFrame = static_cast<std::uint64_t>(Time::frameCount());
-  tweens_.push_back(std::move(state));
-  return tweens_.back().id;
+  motion.startFrame = static_cast<std::uint64_t>(Time::frameCount());
+  motions_.push_back(motion);
+  extras_.push_back(std::move(extra));
+  return extras_.back().id;
 }
 
-TweenModule::State* TweenModule::Find(std::uint64_t id) {
-  for (auto it = tweens_.rbegin(); it != tweens_.rend(); ++it)
-    if (it->id == id) return it->ended ? nullptr : &*it;
-  return nullptr;
+std::optional<TweenModule::Entry> TweenModule::Find(std::uint64_t id) {
+  for (std::size_t i = extras_.size(); i-- > 0;)
+    if (extras_[i].id == id) {
+      if (motions_[i].ended) return std::nullopt;
+      return Entry{motions_[i], extras_[i]};
+    }
+  return std::nullopt;
 }
 
 void TweenModule::Cancel(SceneObject* object) {
   if (!object) return;
-  for (State& s : tweens_)
-    if (!s.ended && s.raw == object && s.object.get() == object) {
-      s.ended = true;
+  for (std::size_t i = 0; i < motions_.size(); ++i)
+    if (!motions_[i].ended && extras_[i].raw == object && Target(i) == object) {
+      motions_[i].ended = true;
       dirty_ = true;
     }
 }
 
 void TweenModule::Cancel(std::uint64_t id) {
-  if (State* s = Find(id)) {
-    s->ended = true;
+  if (auto e = Find(id)) {
+    e->motion.ended = true;
     dirty_ = true;
   }
 }
 
 bool TweenModule::IsTweening(const SceneObject* object) const {
   if (!object) return false;
-  return std::any_of(tweens_.begin(), tweens_.end(), [object](const State& s) {
-    return !s.ended && s.raw == object && s.object.get() == object;
-  });
+  for (std::size_t i = 0; i < motions_.size(); ++i)
+    if (!motions_[i].ended && extras_[i].raw == object && Target(i) == object) return true;
+  return false;
 }
 
 int TweenModule::Count() const {
-  return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(), [](const State& s) {
-    return !s.ended && s.object.get() != nullptr;
-  }));
+  int n = 0;
+  for (std::size_t i = 0; i < motions_.size(); ++i)
+    if (!motions_[i].ended && Target(i)) ++n;
+  return n;
 }
 
 Vector3 TweenModule::Read(SceneObject& o, TweenProperty property) {
@@ -93,20 +103,19 @@ Vector3 TweenModule::Read(SceneObject& o, TweenProperty property) {
   return Vector3();
 }
 
-void TweenModule::Apply(State& s, float progress) {
-  SceneObject* o = s.object.get();
-  if (!o) return;
+void TweenModule::Apply(std::size_t i, SceneObject& object, float progress) {
+  const Motion& s = motions_[i];
+  SceneObject* o = &object;
   Transform& t = o->transform();
-  const Vector3 v = progress >= 1 ? s.to : progress <= 0 ? s.from : Mix(s.from, s.to, progress);
+  const Vector3 v = ValueAt(s, progress);
   switch (s.property) {
     case TweenProperty::Position:
       t.SetPosition(v);
       break;
     case TweenProperty::LocalPosition:
     case TweenProperty::LocalScale: {
-      Vector3& target = s.property == TweenProperty::LocalPosition ? t.localPosition : t.localScale;
-      for (int axis = 0; axis < 3; ++axis)
-        if (s.axes & (1u << axis)) SetComponent(target, axis, AxisOf(v, axis));
+      SetAxes(s.property == TweenProperty::LocalPosition ? t.localPosition : t.localScale, s.axes,
+              v);
       break;
     }
     case TweenProperty::LocalEulerZ: {
@@ -117,7 +126,7 @@ void TweenModule::Apply(State& s, float progress) {
     case TweenProperty::LocalRotateBy: {
       Vector3 axis((s.axes & 1u) ? 1.0f : 0.0f, (s.axes & 2u) ? 1.0f : 0.0f,
                    (s.axes & 4u) ? 1.0f : 0.0f);
-      t.localRotation = s.startRotation * Quaternion::AngleAxis(v.x, axis);
+      t.localRotation = extras_[i].startRotation * Quaternion::AngleAxis(v.x, axis);
       break;
     }
     case TweenProperty::Alpha:
@@ -134,38 +143,67 @@ void TweenModule::Apply(State& s, float progress) {
 void TweenModule::Animate(float dt, float /*unscaledDt*/) {
   const auto frame = static_cast<std::uint64_t>(Time::frameCount());
   // Completions may start, cancel or destroy tweens: walk by index over the tweens present
-  // at the start of the step.
-  const std::size_t n = tweens_.size();
+  // at the start of the step, taking the record afresh each time (a start may move it).
+  const std::size_t n = motions_.size();
+  // Handles are consulted only when something died since the last step; a completion that
+  // destroys an object makes the rest of this step consult them too.
+  const bool someDied = deaths_ != deathsSeen_;
+  const std::uint64_t deathsBefore = deaths_;
   for (std::size_t i = 0; i < n; ++i) {
-    State* s = &tweens_[i];
-    if (s->ended) continue;
-    if (!s->object) {
-      s->ended = true;
+    const bool checkLife = someDied || deaths_ != deathsBefore;
+    // The objects are apart in memory: ask for one a few tweens ahead while this one runs.
+    if (!checkLife && i + 8 < n && motions_[i + 8].object)
+      __builtin_prefetch(&motions_[i + 8].object->transform(), 1);
+    Motion& s = motions_[i];
+    if (s.ended) continue;
+    if (checkLife && !Target(i)) {
+      s.ended = true;
       dirty_ = true;
       continue;
     }
-    if (s->startFrame == frame) continue;
-    s->elapsed += dt;
-    const bool legOver = s->elapsed + kEndSlack >= s->time;
-    float p = legOver ? 1.0f : s->elapsed / s->time;
-    float eased = s->curve ? s->curve->Evaluate(p) : EaseValue(s->ease, p);
-    if (legOver) eased = 1;
-    Apply(*s, s->backwards ? 1 - eased : eased);
+    if (s.startFrame == frame) continue;
+    s.elapsed += dt;
+    const bool legOver = s.elapsed + kEndSlack >= s.time;
+    float eased = 1;
+    if (!legOver) {
+      const float p = s.elapsed / s.time;
+      eased = s.curved                      ? extras_[i].curve->Evaluate(p)
+              : s.ease == TweenEase::Linear ? p
+                                            : EaseValue(s.ease, p);
+    }
+    const float progress = s.backwards ? 1 - eased : eased;
+    if (s.property == TweenProperty::LocalPosition) {
+      // The common case, without the general path's call.
+      SetAxes(s.object->transform().localPosition, s.axes, ValueAt(s, progress));
+    } else {
+      Apply(i, *s.object, progress);
+    }
     if (!legOver) continue;
-    if (s->legsLeft < 0 || --s->legsLeft > 0) {
-      s->elapsed = 0;
-      s->backwards = !s->backwards;
+    if (s.legsLeft < 0 || --s.legsLeft > 0) {
+      s.elapsed = 0;
+      s.backwards = !s.backwards;
       continue;
     }
-    s->ended = true;
+    s.ended = true;
     dirty_ = true;
-    if (s->onComplete) {
-      std::function<void()> done = std::move(s->onComplete);
+    if (extras_[i].onComplete) {
+      std::function<void()> done = std::move(extras_[i].onComplete);
       RunGuarded(nullptr, "TweenComplete", [&done] { done(); });
     }
   }
+  deathsSeen_ = deaths_;
   if (dirty_) {
-    std::erase_if(tweens_, [](const State& s) { return s.ended; });
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < motions_.size(); ++i) {
+      if (motions_[i].ended) continue;
+      if (kept != i) {
+        motions_[kept] = motions_[i];
+        extras_[kept] = std::move(extras_[i]);
+      }
+      ++kept;
+    }
+    motions_.resize(kept);
+    extras_.erase(extras_.begin() + static_cast<std::ptrdiff_t>(kept), extras_.end());
     dirty_ = false;
   }
 }
