@@ -131,8 +131,11 @@ void SequenceScheduler::StopAll() {
 }
 
 void SequenceScheduler::Resume(uint64_t id, const Clock& clock) {
+  Resume(id, Get(id), clock);
+}
+
+void SequenceScheduler::Resume(uint64_t id, Record* r, const Clock& clock) {
   while (id != 0) {
-    Record* r = Get(id);
     if (!r) return;
     if (r->stopRequested) {
       Free(id);
@@ -175,6 +178,7 @@ void SequenceScheduler::Resume(uint64_t id, const Clock& clock) {
     }
     Free(id);
     id = waiter;  // resume the parent through the loop, not by nesting
+    r = Get(id);
   }
 }
 
@@ -201,7 +205,9 @@ void SequenceScheduler::File(uint64_t id, const SequenceWait& w, const Clock& cl
   }
 }
 
-void SequenceScheduler::Drain(std::vector<Waiting>& queue, const Clock& clock, int kind) {
+// Flattened: every resume of every sequence passes here, and the calls cost as much as the rest.
+template <int kind>
+[[gnu::flatten]] void SequenceScheduler::Drain(std::vector<Waiting>& queue, const Clock& clock) {
   // kind: 0 = frame/predicate, 1 = game time, 2 = real time, 3 = no condition.
   scratch_.clear();
   scratch_.swap(queue);
@@ -235,24 +241,25 @@ void SequenceScheduler::Drain(std::vector<Waiting>& queue, const Clock& clock, i
         continue;
       }
     }
-    // Entries that a resumed sequence files land in `queue`, for the next round.
-    Resume(w.id, clock);
+    // Entries that a resumed sequence files land in `queue`, for the next round. A predicate
+    // may have started sequences, moving the records.
+    Resume(w.id, kind == 0 ? Get(w.id) : r, clock);
   }
   scratch_.clear();
 }
 
 void SequenceScheduler::ResumeFrameWaits(const Clock& clock) {
-  Drain(frameQueue_, clock, 0);
-  Drain(gameTimeQueue_, clock, 1);
-  Drain(realTimeQueue_, clock, 2);
+  Drain<0>(frameQueue_, clock);
+  Drain<1>(gameTimeQueue_, clock);
+  Drain<2>(realTimeQueue_, clock);
 }
 
 void SequenceScheduler::ResumeEndOfFrame(const Clock& clock) {
-  Drain(endOfFrameQueue_, clock, 3);
+  Drain<3>(endOfFrameQueue_, clock);
 }
 
 void SequenceScheduler::ResumePhysicsStep(const Clock& clock) {
-  Drain(physicsQueue_, clock, 3);
+  Drain<3>(physicsQueue_, clock);
 }
 
 }  // namespace gb

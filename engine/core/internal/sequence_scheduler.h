@@ -70,10 +70,12 @@ class SequenceScheduler {
   uint64_t Allocate(Component* owner, Sequence::Handle h, std::string name);
   // Resumes, then files the sequence by its new wait (or finishes it). Iterative for parents.
   void Resume(uint64_t id, const Clock& clock);
+  void Resume(uint64_t id, Record* record, const Clock& clock);  // record: Get(id)
   void File(uint64_t id, const SequenceWait& wait, const Clock& clock);
   void Finish(uint64_t id, const Clock& clock);
   void Free(uint64_t id);
-  void Drain(std::vector<Waiting>& queue, const Clock& clock, int kind);
+  template <int kind>
+  void Drain(std::vector<Waiting>& queue, const Clock& clock);
 
   std::vector<Record> records_;
   std::vector<std::string> names_;  // by slot
