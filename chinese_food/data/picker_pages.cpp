@@ -34,6 +34,11 @@ std::shared_ptr<ItemsColors> MakeColors(const std::string& name) {
     // Sweet chilli, hoisin, plum.
     c->colors = {Color(0.92f, 0.30f, 0.12f, 0.9f), Color(0.40f, 0.16f, 0.10f, 0.9f),
                  Color(0.62f, 0.22f, 0.40f, 0.9f)};
+  } else if (name == "SweetDumplingsDoughColors") {
+    // Rice, matcha, strawberry, taro, mango.
+    c->colors = {Color(0.98f, 0.96f, 0.92f, 1), Color(0.55f, 0.80f, 0.40f, 1),
+                 Color(0.97f, 0.55f, 0.65f, 1), Color(0.70f, 0.55f, 0.90f, 1),
+                 Color(1.00f, 0.75f, 0.25f, 1)};
   } else {
     return nullptr;
   }
@@ -135,6 +140,9 @@ std::shared_ptr<ScrollMenuGroup> MakePage(const std::string& name) {
   if (name == "DimSumFlavors")
     return ColourPicturePage("DimSumFlavorsUnlocked", "DimSumColors", true,
                              {true, true, true, true});
+  if (name == "SweetDumplingFlavors")
+    return ColourPicturePage("SweetDumplingFlavorsUnlocked", "SweetDumplingsDoughColors", true,
+                             {true, true, true, true, true});
   if (name == "DimSumSauces")
     return ColourPicturePage("DimSumSaucesUnlocked", "DimSumSauceColors", false,
                              {true, true, true});

@@ -34,6 +34,8 @@ void BuildSpringRollsBakeWrapper();
 void BuildMakeSpringRolls();
 void BuildFrySpringRolls();
 void BuildEatSpringRolls();
+// dishes/sweet_dumplings/scenes/ (the dough scene joins the road with the shaping scene)
+void BuildSweetDumplingsDough();
 // countdown_check_wok.cpp
 void BuildCountdownCheckWok();
 
