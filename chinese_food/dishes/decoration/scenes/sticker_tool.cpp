@@ -1,0 +1,174 @@
+#include "chinese_food/dishes/decoration/scenes/sticker_tool.h"
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "chinese_food/dishes/decoration/decoration.h"
+#include "chinese_food/dishes/decoration/decoration_transform.h"
+#include "chinese_food/dishes/decoration/stickers.h"
+#include "engine/kit/scene_kit.h"
+#include "engine/physics2d/physics2d.h"
+#include "engine/render/placeholder_art.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/event_trigger.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+
+namespace wok::kit {
+
+namespace {
+
+enum class Shape { Star, Heart, Dot, Flower };
+
+// Points round the centre of a unit square at radius r(angle), `n` of them.
+template <class Radius>
+std::vector<gb::Vector2> Round(int n, Radius r) {
+  std::vector<gb::Vector2> pts;
+  for (int i = 0; i < n; ++i) {
+    float a = gb::Mathf::PI * 2 * i / n + gb::Mathf::PI / 2;
+    float k = r(i, a);
+    pts.push_back({0.5f + k * std::cos(a), 0.5f + k * std::sin(a)});
+  }
+  return pts;
+}
+
+std::vector<gb::Vector2> Outline(Shape shape) {
+  switch (shape) {
+    case Shape::Star:
+      return Round(10, [](int i, float) { return i % 2 ? 0.2f : 0.48f; });
+    case Shape::Flower:
+      return Round(72, [](int, float a) { return 0.36f + 0.12f * std::cos(6 * a); });
+    case Shape::Heart: {
+      std::vector<gb::Vector2> pts;
+      for (int i = 0; i < 64; ++i) {
+        float t = gb::Mathf::PI * 2 * i / 64;
+        float x = 16 * std::pow(std::sin(t), 3.0f);
+        float y = 13 * std::cos(t) - 5 * std::cos(2 * t) - 2 * std::cos(3 * t) - std::cos(4 * t);
+        pts.push_back({0.5f + x / 34, 0.47f + y / 34});
+      }
+      return pts;
+    }
+    case Shape::Dot:
+      break;
+  }
+  return {};
+}
+
+std::shared_ptr<gb::Sprite> Art(Shape shape, int size, gb::Color color) {
+  static std::map<std::tuple<int, int, float, float, float, float>, std::shared_ptr<gb::Sprite>>
+      cache;
+  auto key = std::make_tuple(static_cast<int>(shape), size, color.r, color.g, color.b, color.a);
+  auto it = cache.find(key);
+  if (it != cache.end()) return it->second;
+  std::shared_ptr<gb::Sprite> s =
+      shape == Shape::Dot ? gb::PlaceholderArt::CircleSprite(size, size, color)
+                          : gb::PlaceholderArt::PolygonSprite(size, size, Outline(shape), color);
+  cache[key] = s;
+  return s;
+}
+
+// A round handle of the gizmo at `corner` of the box (anchors (0..1, 0..1)), on the handles'
+// layer; its trigger collider is what a press on it finds.
+gb::SceneObject* Handle(const std::string& name, gb::SceneObject* box, gb::Vector2 corner,
+                        gb::Color color) {
+  gb::SceneObject* h = gb::kit::UIRect(name, box, {0, 0}, {kHandleSide, kHandleSide});
+  auto* rt = h->GetComponent<gb::RectTransform>();
+  rt->SetAnchors(corner, corner);
+  rt->SetAnchoredPosition({0, 0});
+  h->AddComponent<gb::Image>()->sprite = DotArt(64, color);
+  h->SetLayer(kDecorationTransformLayer);
+  auto* c = h->AddComponent<gb::CircleCollider2D>();
+  c->radius = kHandleSide / 2;
+  c->isTrigger = true;
+  return h;
+}
+
+}  // namespace
+
+std::shared_ptr<gb::Sprite> StarArt(int size, gb::Color color) {
+  return Art(Shape::Star, size, color);
+}
+std::shared_ptr<gb::Sprite> HeartArt(int size, gb::Color color) {
+  return Art(Shape::Heart, size, color);
+}
+std::shared_ptr<gb::Sprite> DotArt(int size, gb::Color color) {
+  return Art(Shape::Dot, size, color);
+}
+std::shared_ptr<gb::Sprite> FlowerArt(int size, gb::Color color) {
+  return Art(Shape::Flower, size, color);
+}
+
+const std::vector<std::shared_ptr<gb::Sprite>>& StickerPictures() {
+  static const std::vector<std::shared_ptr<gb::Sprite>> pictures = {
+      StarArt(96, {0.98f, 0.78f, 0.12f, 1}),  HeartArt(96, {0.9f, 0.2f, 0.35f, 1}),
+      FlowerArt(96, {0.95f, 0.5f, 0.75f, 1}), DotArt(96, {0.25f, 0.6f, 0.95f, 1}),
+      StarArt(96, {0.35f, 0.8f, 0.4f, 1}),    HeartArt(96, {0.6f, 0.3f, 0.85f, 1})};
+  return pictures;
+}
+
+StickerTool MakeStickerTool(gb::SceneObject* owner, gb::SceneObject* parent, gb::Vector2 pos,
+                            gb::Vector2 size,
+                            const std::vector<std::shared_ptr<gb::Sprite>>& pictures) {
+  NameDecorationLayers();
+  StickerTool tool;
+  tool.holder = gb::kit::UIRect("StickersHolder", parent, pos, size);
+
+  // Templates never wake: they stay inactive under an inactive holder.
+  gb::SceneObject* templates = gb::kit::UIRect("StickerTemplates", parent, pos, size);
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    gb::Image* img =
+        gb::kit::Picture("Sticker" + std::to_string(i + 1), templates, {0, 0},
+                         {kStickerSide, kStickerSide}, gb::Color::white(), pictures[i]);
+    img->preserveAspect = true;
+    gb::SceneObject* s = img->gameObject();
+    s->SetLayer(kDecorationLayer);
+    s->AddComponent<gb::BoxCollider2D>()->size = {kStickerSide, kStickerSide};
+    s->GetComponent<gb::BoxCollider2D>()->isTrigger = true;
+    auto* body = s->AddComponent<gb::Rigidbody2D>();
+    body->gravityScale = 0;
+    body->SetFreezeRotation(true);
+    body->SetIsKinematic(true);
+    s->AddComponent<Decoration>();
+    s->SetActive(false);
+    tool.templates.push_back(s);
+  }
+  templates->SetActive(false);
+
+  gb::SceneObject* g = gb::kit::UIRect("DecorationTransform", parent, pos, {10, 10});
+  g->AddComponent<gb::CanvasGroup>();
+  const float side = kStickerSide + 20;
+  gb::Image* box = gb::kit::Picture("BoxImage", g, {0, 0}, {side, side}, {1, 1, 1, 0.25f});
+  box->raycastTarget = false;
+  gb::SceneObject* scale =
+      Handle("ButtonScale", box->gameObject(), {1, 0}, {0.2f, 0.55f, 0.95f, 1});
+  gb::SceneObject* del = Handle("ButtonDelete", box->gameObject(), {0, 1}, {0.9f, 0.2f, 0.2f, 1});
+  gb::SceneObject* check = Handle("ButtonCheck", box->gameObject(), {1, 1}, {0.2f, 0.75f, 0.3f, 1});
+  auto* gizmo = g->AddComponent<DecorationTransform>();
+  gizmo->BoxImage = box;
+  gizmo->ButtonScale = &scale->transform();
+  gizmo->ButtonDelete = &del->transform();
+  del->AddComponent<gb::Button>()->onClick.AddPersistentListener(g, "ButtonDeleteClicked");
+  check->AddComponent<gb::Button>()->onClick.AddPersistentListener(g, "ButtonCheckClicked");
+  auto* trigger = scale->AddComponent<gb::EventTrigger>();
+  gb::EventTrigger::Entry down;
+  down.eventID = gb::EventTriggerType::PointerDown;
+  down.callback.AddListener(gizmo, &DecorationTransform::ButtonScale_PointerDown);
+  gb::EventTrigger::Entry drag;
+  drag.eventID = gb::EventTriggerType::Drag;
+  drag.callback.AddListener(gizmo, &DecorationTransform::ButtonScale_PointerDrag);
+  trigger->triggers.push_back(std::move(down));
+  trigger->triggers.push_back(std::move(drag));
+
+  tool.gizmo = gizmo;
+  tool.stickers = owner->AddComponent<Stickers>();
+  for (gb::SceneObject* t : tool.templates) tool.stickers->StickerPrefabs.push_back(t);
+  tool.stickers->StickersHolder = &tool.holder->transform();
+  tool.stickers->decorationTransform = gizmo;
+  return tool;
+}
+
+}  // namespace wok::kit
