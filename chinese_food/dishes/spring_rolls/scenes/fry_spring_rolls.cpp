@@ -66,9 +66,9 @@ void BuildFrySpringRolls() {
   for (int k = 0; k < 3; ++k) {
     const std::string n = std::to_string(k + 1);
     gb::Image* raw =
-        Prop("SpringRoll" + n, net, {0, 100.0f - 100 * k}, {520, 110}, {0.97f, 0.9f, 0.72f, 1});
-    gb::Image* fried = Prop("Fried", raw->gameObject(), {0, 0}, {520, 110}, gb::Color::white());
-    fried->sprite = BoxArt(520, 110, {0.93f, 0.62f, 0.22f, 1});
+        Prop("SpringRoll" + n, net, {0, 100.0f - 100 * k}, {520, 88}, {0.97f, 0.9f, 0.72f, 1});
+    gb::Image* fried = Prop("Fried", raw->gameObject(), {0, 0}, {520, 88}, gb::Color::white());
+    fried->sprite = BoxArt(520, 88, {0.93f, 0.62f, 0.22f, 1});
     // The fried look takes the finger once the raw picture is switched off.
     fried->gameObject()->SetActive(false);
     raw->gameObject()->AddComponent<RawSpringRoll>();
