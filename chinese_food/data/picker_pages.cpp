@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "chinese_food/data/decoration_art.h"
 #include "engine/engine.h"
 #include "engine/render/placeholder_art.h"
 
@@ -39,6 +40,16 @@ std::shared_ptr<ItemsColors> MakeColors(const std::string& name) {
     c->colors = {Color(0.98f, 0.96f, 0.92f, 1), Color(0.55f, 0.80f, 0.40f, 1),
                  Color(0.97f, 0.55f, 0.65f, 1), Color(0.70f, 0.55f, 0.90f, 1),
                  Color(1.00f, 0.75f, 0.25f, 1)};
+  } else if (name == "FortuneCookieColors") {
+    // Vanilla, cocoa, strawberry, matcha, orange.
+    c->colors = {Color(0.96f, 0.80f, 0.50f, 1), Color(0.62f, 0.40f, 0.25f, 1),
+                 Color(0.97f, 0.62f, 0.66f, 1), Color(0.62f, 0.80f, 0.42f, 1),
+                 Color(0.98f, 0.66f, 0.30f, 1)};
+  } else if (name == "ChocolateColors") {
+    // Dark, milk, white, strawberry, matcha, caramel.
+    c->colors = {Color(0.28f, 0.15f, 0.08f, 1), Color(0.52f, 0.32f, 0.18f, 1),
+                 Color(0.98f, 0.94f, 0.84f, 1), Color(0.95f, 0.50f, 0.62f, 1),
+                 Color(0.50f, 0.72f, 0.35f, 1), Color(0.80f, 0.52f, 0.20f, 1)};
   } else {
     return nullptr;
   }
@@ -110,6 +121,20 @@ std::shared_ptr<ScrollMenuGroup> PicturePage(const std::string& key, std::vector
   return p;
 }
 
+// A page of decorations of one shape in the colours of icing and candy.
+std::shared_ptr<ScrollMenuGroup> DecorationPage(const std::string& key,
+                                                DecorationArt::Shape shape) {
+  auto p = std::make_shared<ScrollMenuGroup>();
+  p->PlayerPrefsName = key;
+  for (const Color& c : {Color(0.98f, 0.98f, 0.96f, 1), Color(0.95f, 0.30f, 0.45f, 1),
+                         Color(0.98f, 0.80f, 0.15f, 1), Color(0.30f, 0.65f, 0.95f, 1),
+                         Color(0.40f, 0.80f, 0.40f, 1), Color(0.70f, 0.40f, 0.90f, 1)}) {
+    p->MenuGroupSprites.push_back(DecorationArt::Picture(shape, 96, c));
+    p->UnlockedItems.push_back(true);
+  }
+  return p;
+}
+
 std::shared_ptr<ScrollMenuGroup> MakePage(const std::string& name) {
   // The fixture kitchen's pages: fillings with three video-locked items, sauces all open,
   // and the dough colours with one locked colour.
@@ -149,6 +174,22 @@ std::shared_ptr<ScrollMenuGroup> MakePage(const std::string& name) {
   if (name == "SpringRollSauces")
     return ColourPicturePage("SpringRollSaucesUnlocked", "SpringRollsFlavorColors", true,
                              {true, true, true});
+  // Bowls of chocolate; the melt scene reads the colours from the page.
+  if (name == "Chocolates") {
+    auto p = ColourPicturePage("ChocolatesUnlocked", "ChocolateColors", false,
+                               {true, true, true, true, true, true});
+    p->itemColors = PickerPages::Colors("ChocolateColors");
+    return p;
+  }
+  // The cookie decorations: sprinkles, stars, hearts and flowers.
+  if (name == "CookieSprinkles")
+    return DecorationPage("CookieSprinklesUnlocked", DecorationArt::Shape::Sprinkle);
+  if (name == "CookieStars")
+    return DecorationPage("CookieStarsUnlocked", DecorationArt::Shape::Star);
+  if (name == "CookieHearts")
+    return DecorationPage("CookieHeartsUnlocked", DecorationArt::Shape::Heart);
+  if (name == "CookieFlowers")
+    return DecorationPage("CookieFlowersUnlocked", DecorationArt::Shape::Flower);
   // Beef, chicken, shrimp, pork.
   if (name == "Meats")
     return IngredientPage("MeatsUnlocked",

@@ -27,6 +27,7 @@ void RegisterScenes(gb::SceneRegistry& scenes) {
   scenes.Register("MakeSpringRolls", 47, &BuildMakeSpringRolls);
   scenes.Register("FrySpringRolls", 48, &BuildFrySpringRolls);
   scenes.Register("EatSpringRolls", 49, &BuildEatSpringRolls);
+  scenes.Register("MeltChocolate", 54, &BuildMeltChocolate);
   scenes.Register("CountdownCheck_wok", 59, &BuildCountdownCheckWok);
 }
 

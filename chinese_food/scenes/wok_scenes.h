@@ -36,6 +36,8 @@ void BuildFrySpringRolls();
 void BuildEatSpringRolls();
 // dishes/sweet_dumplings/scenes/ (the dough scene joins the road with the shaping scene)
 void BuildSweetDumplingsDough();
+// dishes/fortune_cookies/scenes/
+void BuildMeltChocolate();
 // countdown_check_wok.cpp
 void BuildCountdownCheckWok();
 

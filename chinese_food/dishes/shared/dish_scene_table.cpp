@@ -100,6 +100,13 @@ std::vector<DishSceneRow> Build() {
   eat.tapToEatHiddenFirst = true;
   eat.winLogs = false;
   t.push_back(eat);
+
+  // The fortune-cookie chain's chocolate scene.
+  DishSceneRow melt = Row("MeltChocolate", "MeltChocolateScene", "DecorateFortuneCookie",
+                          {0.1f, 0.1f}, 0.3f, {"FryingSound"});
+  melt.leaveGate = -1;
+  melt.loadNextLogs = false;
+  t.push_back(melt);
   return t;
 }
 

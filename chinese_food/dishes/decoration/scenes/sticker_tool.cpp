@@ -1,16 +1,13 @@
 #include "chinese_food/dishes/decoration/scenes/sticker_tool.h"
 
-#include <cmath>
-#include <map>
 #include <string>
-#include <tuple>
 
+#include "chinese_food/data/decoration_art.h"
 #include "chinese_food/dishes/decoration/decoration.h"
 #include "chinese_food/dishes/decoration/decoration_transform.h"
 #include "chinese_food/dishes/decoration/stickers.h"
 #include "engine/kit/scene_kit.h"
 #include "engine/physics2d/physics2d.h"
-#include "engine/render/placeholder_art.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -22,53 +19,10 @@ namespace wok::kit {
 
 namespace {
 
-enum class Shape { Star, Heart, Dot, Flower };
+using Shape = DecorationArt::Shape;
 
-// Points round the centre of a unit square at radius r(angle), `n` of them.
-template <class Radius>
-std::vector<gb::Vector2> Round(int n, Radius r) {
-  std::vector<gb::Vector2> pts;
-  for (int i = 0; i < n; ++i) {
-    float a = gb::Mathf::PI * 2 * i / n + gb::Mathf::PI / 2;
-    float k = r(i, a);
-    pts.push_back({0.5f + k * std::cos(a), 0.5f + k * std::sin(a)});
-  }
-  return pts;
-}
-
-std::vector<gb::Vector2> Outline(Shape shape) {
-  switch (shape) {
-    case Shape::Star:
-      return Round(10, [](int i, float) { return i % 2 ? 0.2f : 0.48f; });
-    case Shape::Flower:
-      return Round(72, [](int, float a) { return 0.36f + 0.12f * std::cos(6 * a); });
-    case Shape::Heart: {
-      std::vector<gb::Vector2> pts;
-      for (int i = 0; i < 64; ++i) {
-        float t = gb::Mathf::PI * 2 * i / 64;
-        float x = 16 * std::pow(std::sin(t), 3.0f);
-        float y = 13 * std::cos(t) - 5 * std::cos(2 * t) - 2 * std::cos(3 * t) - std::cos(4 * t);
-        pts.push_back({0.5f + x / 34, 0.47f + y / 34});
-      }
-      return pts;
-    }
-    case Shape::Dot:
-      break;
-  }
-  return {};
-}
-
-std::shared_ptr<gb::Sprite> Art(Shape shape, int size, gb::Color color) {
-  static std::map<std::tuple<int, int, float, float, float, float>, std::shared_ptr<gb::Sprite>>
-      cache;
-  auto key = std::make_tuple(static_cast<int>(shape), size, color.r, color.g, color.b, color.a);
-  auto it = cache.find(key);
-  if (it != cache.end()) return it->second;
-  std::shared_ptr<gb::Sprite> s =
-      shape == Shape::Dot ? gb::PlaceholderArt::CircleSprite(size, size, color)
-                          : gb::PlaceholderArt::PolygonSprite(size, size, Outline(shape), color);
-  cache[key] = s;
-  return s;
+std::shared_ptr<gb::Sprite> Art(Shape shape, gb::Color color) {
+  return DecorationArt::Picture(shape, 96, color);
 }
 
 // A round handle of the gizmo at `corner` of the box (anchors (0..1, 0..1)), on the handles'
@@ -79,7 +33,8 @@ gb::SceneObject* Handle(const std::string& name, gb::SceneObject* box, gb::Vecto
   auto* rt = h->GetComponent<gb::RectTransform>();
   rt->SetAnchors(corner, corner);
   rt->SetAnchoredPosition({0, 0});
-  h->AddComponent<gb::Image>()->sprite = DotArt(64, color);
+  h->AddComponent<gb::Image>()->sprite =
+      DecorationArt::Picture(DecorationArt::Shape::Dot, 64, color);
   h->SetLayer(kDecorationTransformLayer);
   auto* c = h->AddComponent<gb::CircleCollider2D>();
   c->radius = kHandleSide / 2;
@@ -89,24 +44,11 @@ gb::SceneObject* Handle(const std::string& name, gb::SceneObject* box, gb::Vecto
 
 }  // namespace
 
-std::shared_ptr<gb::Sprite> StarArt(int size, gb::Color color) {
-  return Art(Shape::Star, size, color);
-}
-std::shared_ptr<gb::Sprite> HeartArt(int size, gb::Color color) {
-  return Art(Shape::Heart, size, color);
-}
-std::shared_ptr<gb::Sprite> DotArt(int size, gb::Color color) {
-  return Art(Shape::Dot, size, color);
-}
-std::shared_ptr<gb::Sprite> FlowerArt(int size, gb::Color color) {
-  return Art(Shape::Flower, size, color);
-}
-
 const std::vector<std::shared_ptr<gb::Sprite>>& StickerPictures() {
   static const std::vector<std::shared_ptr<gb::Sprite>> pictures = {
-      StarArt(96, {0.98f, 0.78f, 0.12f, 1}),  HeartArt(96, {0.9f, 0.2f, 0.35f, 1}),
-      FlowerArt(96, {0.95f, 0.5f, 0.75f, 1}), DotArt(96, {0.25f, 0.6f, 0.95f, 1}),
-      StarArt(96, {0.35f, 0.8f, 0.4f, 1}),    HeartArt(96, {0.6f, 0.3f, 0.85f, 1})};
+      Art(Shape::Star, {0.98f, 0.78f, 0.12f, 1}),  Art(Shape::Heart, {0.9f, 0.2f, 0.35f, 1}),
+      Art(Shape::Flower, {0.95f, 0.5f, 0.75f, 1}), Art(Shape::Dot, {0.25f, 0.6f, 0.95f, 1}),
+      Art(Shape::Star, {0.35f, 0.8f, 0.4f, 1}),    Art(Shape::Heart, {0.6f, 0.3f, 0.85f, 1})};
   return pictures;
 }
 

@@ -14,15 +14,8 @@ class DecorationTransform;
 class Stickers;
 }  // namespace wok
 
-// Scene data of the decorations and stickers: their pictures and the sticker tool.
+// Scene data of the paper's stickers: their pictures and the sticker tool.
 namespace wok::kit {
-
-// Decoration pictures, generated once per shape, size and colour: a five-pointed star, a
-// heart, a dot and a flower.
-std::shared_ptr<gb::Sprite> StarArt(int size, gb::Color color);
-std::shared_ptr<gb::Sprite> HeartArt(int size, gb::Color color);
-std::shared_ptr<gb::Sprite> DotArt(int size, gb::Color color);
-std::shared_ptr<gb::Sprite> FlowerArt(int size, gb::Color color);
 
 // The pictures of the sticker templates, in template order.
 const std::vector<std::shared_ptr<gb::Sprite>>& StickerPictures();
