@@ -312,28 +312,32 @@ TEST(FryingOutcome, TheProgressAtSwitchOffDecides) {
   for (auto [p, outcome] : table) EXPECT_EQ(FryingOutcomeOf(p), outcome) << "p = " << p;
 }
 
-// The fryer from the plug to the switch-off after `fried` seconds of frying.
+// The fryer from the plug to the switch-on, and on through `fried` seconds of frying.
 struct Frying : ::testing::Test {
   DishTestApp d;
   FrySpringRollsScene* ctl = nullptr;
-  void Fry(float fried) {
+  void SwitchOn() {
     d.Open("FrySpringRolls", 1.2f);
     ctl = gb::FindObjectOfType<FrySpringRollsScene>();
     ASSERT_TRUE(d.TapOn("Cable"));
     d.app.Run(0.8f);
     ASSERT_TRUE(d.TapOn("ButtonFryer"));
+  }
+  void Fry(float fried) {
+    ASSERT_NO_FATAL_FAILURE(SwitchOn());
     d.app.Run(8.1f);
     ASSERT_TRUE(ctl->bFrying);
     d.app.Run(fried);
   }
+  void HomeYes() {
+    ASSERT_TRUE(d.TapOn("Menus/ButtonHome"));
+    d.app.Run(0.6f);
+    ASSERT_TRUE(d.TapOn("ButtonYes"));
+  }
 };
 
 TEST_F(Frying, ThePauseHoldsTheHeatTheProgressAndTheSteps) {
-  d.Open("FrySpringRolls", 1.2f);
-  ctl = gb::FindObjectOfType<FrySpringRollsScene>();
-  ASSERT_TRUE(d.TapOn("Cable"));
-  d.app.Run(0.8f);
-  ASSERT_TRUE(d.TapOn("ButtonFryer"));
+  ASSERT_NO_FATAL_FAILURE(SwitchOn());
   d.app.Run(2.0f);
   GlobalVariables_wok::PauseGame(GlobalVariables_wok::PauseSource::FakeLoading);
   float h = ctl->normalisedHeatingTime;
@@ -355,7 +359,9 @@ TEST_F(Frying, ThePauseHoldsTheHeatTheProgressAndTheSteps) {
 }
 
 TEST_F(Frying, FriedRollsAreReBasedAndSettleInThreePlaces) {
-  Fry(4.0f);
+  ASSERT_NO_FATAL_FAILURE(Fry(4.0f));
+  RawSpringRoll* first = gb::SceneObject::Find("SpringRoll1")->GetComponent<RawSpringRoll>();
+  const gb::Vector3 firstHome = first->StartPosition;  // taken as the scene started
   ASSERT_TRUE(d.TapOn("ButtonFryer"));
   d.app.Run(2.2f);
   EXPECT_TRUE(RawSpringRoll::bEnabled.get());
@@ -369,7 +375,13 @@ TEST_F(Frying, FriedRollsAreReBasedAndSettleInThreePlaces) {
     EXPECT_EQ(r->EndScale, gb::Vector3::one());
     EXPECT_EQ(r->DragScale, r->StartScale);
   }
+  EXPECT_GT(gb::Vector3::Distance(first->StartPosition, firstHome), 0.05f);
   d.app.Run(2.6f);
+  // Let go out of the plate's reach, a roll flies back to where it was when frying succeeded.
+  ASSERT_TRUE(d.Drag("SpringRoll1", "Fryer", 24, 18));
+  d.app.Run(1.5f);
+  EXPECT_LT(gb::Vector3::Distance(first->transform().position(), first->StartPosition), 1e-3f);
+  EXPECT_EQ(ctl->springRollsColectedCount, 0);
   const char* places[] = {"SpringRollPlace3", "SpringRollPlace2", "SpringRollPlace1"};
   for (int k = 0; k < 3; ++k) {
     ASSERT_TRUE(d.Drag("SpringRoll" + std::to_string(k + 1), places[k], 24, 18));
@@ -386,12 +398,19 @@ TEST_F(Frying, FriedRollsAreReBasedAndSettleInThreePlaces) {
 
 // Home -> Yes while the oil heats or the rolls fry stops the fryer's looping sounds.
 TEST_F(Frying, HomeYesStopsTheFryingSounds) {
-  Fry(1.0f);
-  ASSERT_TRUE(d.TapOn("Menus/ButtonHome"));
-  d.app.Run(0.6f);
-  ASSERT_TRUE(d.TapOn("ButtonYes"));
+  ASSERT_NO_FATAL_FAILURE(Fry(1.0f));
+  ASSERT_NO_FATAL_FAILURE(HomeYes());
   EXPECT_EQ(d.Count("stop FryingSound"), 1);
   EXPECT_EQ(d.Count("stop FryingSound2"), 1);
+}
+
+TEST_F(Frying, HomeYesWhileTheOilHeatsStopsItsSound) {
+  ASSERT_NO_FATAL_FAILURE(SwitchOn());
+  d.app.Run(2.0f);
+  ASSERT_EQ(d.Count("play FryingSound"), 1);
+  ASSERT_EQ(d.Count("play FryingSound2"), 0);
+  ASSERT_NO_FATAL_FAILURE(HomeYes());
+  EXPECT_EQ(d.Count("stop FryingSound"), 1);
 }
 
 }  // namespace

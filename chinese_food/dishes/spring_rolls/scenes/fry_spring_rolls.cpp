@@ -129,6 +129,8 @@ void BuildFrySpringRolls() {
   ctl->ButtonReplay = RoundedButton("ButtonReplay", holder, {0, 840}, {240, 140}, kRed, "Replay",
                                     cam, "ButtonReplayClicked")
                           ->gameObject();
+  // The holder shows Next alone after the plating; the failures switch Replay on and Next off.
+  ctl->ButtonReplay->SetActive(false);
   ctl->animButtonNext = States(holder, {{"Shown", nullptr}});
 
   // The pause pop-up's continue button lifts the pause through the scene.
