@@ -1,6 +1,7 @@
 // Painting: the fills against OpenCV's flood fill on the same pictures, whole stroke frames on the
-// sample paint screen against one 4 MiB copy, and undo and redo against the same drawing called
-// directly. Every ratio is measured in this run.
+// sample paint screen against one 4 MiB copy, undo and redo against the same drawing called
+// directly, and the pizza copy's sauce strokes and snapshot undo against the cooking copy's on the
+// same picture. Every ratio is measured in this run.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <random>
@@ -16,12 +18,21 @@
 
 #include "engine/core/internal/engine.h"
 #include "engine/engine.h"
+#include "engine/kit/scene_kit.h"
+#include "engine/physics3d/mesh_collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/texture_2d.h"
 #include "painting/bitmap_brushes_tools.h"
 #include "painting/canvas_core.h"
+#include "painting/daub_canvas.h"
 #include "painting/daub_canvas_wok.h"
 #include "painting/flood_fill_tools.h"
 #include "painting/paint_demo_controller_wok.h"
+#include "painting/paint_undo_manager.h"
 #include "painting/paint_undo_manager_wok.h"
 #include "painting/scenes/painting_scenes.h"
 #include "painting/vector_brushes_tools.h"
@@ -416,6 +427,181 @@ void BM_RedoDirectly(benchmark::State& state) {
 }
 BENCHMARK(BM_RedoDirectly)->Unit(benchmark::kMicrosecond);
 
+// The sauce picture: the pizza step paints a 256 x 256 shape picture shown 720 x 720 on the
+// screen, with the sauce brush (pattern discs of radius 16). `Canvas` and `Undo` are the pizza
+// copy or the cooking copy; everything else is the same. The data folder holds the pizza copy's
+// snapshots.
+template <class Canvas, class Undo>
+struct SauceEngine {
+  static constexpr int kPicture = 256;
+  static constexpr float kLeft = 180, kBottom = 600, kShown = 720;
+  gb::SceneRegistry scenes;
+  std::filesystem::path dataDir;
+  std::unique_ptr<gb::Engine> engine;
+  Canvas* canvas = nullptr;
+  Undo* undo = nullptr;
+
+  SauceEngine() {
+    scenes.Register("Sauce", 0, [] {
+      gb::SceneObject* camera = gb::kit::MainCamera();
+      camera->transform().SetPosition({540, 960, -10});
+      camera->GetComponent<gb::Camera>()->orthographicSize = 960;
+      gb::SceneObject* o = gb::SceneObject::Create("CanvasMachine");
+      auto mesh = std::make_shared<gb::Mesh>();
+      const float r = kLeft + kShown, t = kBottom + kShown;
+      mesh->SetVertices({{kLeft, kBottom, 0}, {kLeft, t, 0}, {r, t, 0}, {r, kBottom, 0}});
+      mesh->SetUVs({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+      mesh->SetTriangles({0, 1, 2, 0, 2, 3});
+      mesh->RecalculateNormals();
+      o->AddComponent<gb::MeshFilter>()->sharedMesh = mesh;
+      o->AddComponent<gb::MeshRenderer>()->SetSharedMaterial(
+          std::make_shared<gb::Material>("Canvas"));
+      o->AddComponent<gb::MeshCollider>();
+      o->AddComponent<Canvas>()->paintLayerMask = ~0;
+      o->AddComponent<Undo>();
+    });
+    dataDir = std::filesystem::temp_directory_path() /
+              ("gamebox_sauce_bench_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+    std::filesystem::create_directories(dataDir);
+    gb::EngineConfig cfg;
+    cfg.scenes = &scenes;
+    cfg.dataDir = dataDir.string();
+    engine = std::make_unique<gb::Engine>(cfg);
+    engine->StartApp();
+    Frame();
+    gb::Debug::SetLogEnabled(false);
+    canvas = engine->Find("CanvasMachine")->GetComponent<Canvas>();
+    undo = engine->Find("CanvasMachine")->GetComponent<Undo>();
+    auto picture = std::make_shared<gb::Texture2D>(kPicture, kPicture);
+    picture->SetPixels32(std::vector<gb::Color32>(kPicture * kPicture, {255, 255, 255, 255}));
+    picture->Apply();
+    // The set-up of the sauce step: picture, initialisation, picture again, then the brush.
+    canvas->SetDrawingTexture(picture);
+    canvas->InitializeEverything();
+    canvas->SetDrawingTexture(picture);
+    auto pattern = std::make_shared<gb::Texture2D>(32, 32);
+    pattern->SetPixels32(std::vector<gb::Color32>(32 * 32, {200, 40, 25, 255}));
+    pattern->Apply();
+    canvas->SetVectorBrush(VectorBrush::Circle, 16, 16, gb::Color::gray(), pattern, false, false,
+                           false, false);
+    canvas->customBrushWidth = canvas->customBrushHeight = 32;
+    canvas->drawEnabled = true;
+    Frame();
+  }
+  ~SauceEngine() {
+    engine.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(dataDir, ignored);
+  }
+  void Frame() { engine->Frame(1.0f / 60); }
+  static gb::Vector2 Screen(float x, float y) {
+    const float scale = kShown / kPicture;
+    return {kLeft + (x + 0.5f) * scale, kBottom + (y + 0.5f) * scale};
+  }
+  // Stroke k: a finger down on the left, eight moves of 24 texels to the right (each one joined
+  // to the last), up: ten frames.
+  void Stroke(int k) {
+    const float y = 20.0f + 9.0f * static_cast<float>(k % 24);
+    float x = 30;
+    engine->input().PointerDown(Screen(x, y));
+    Frame();
+    for (int m = 0; m < 8; ++m) {
+      x += 24;
+      engine->input().PointerMove(Screen(x, y));
+      Frame();
+    }
+    engine->input().PointerUp(Screen(x, y));
+    Frame();
+  }
+};
+
+using SauceOnPizzaCopy = SauceEngine<::DaubCanvas::DaubCanvas, PaintUndoManager>;
+using SauceOnCookingCopy = SauceEngine<DaubCanvas_wok, PaintUndoManager_wok>;
+
+// A finger held on the sauce picture and moved 24 texels a frame back and forth along a row:
+// each frame joins the two positions with the brush and uploads the picture. Timed frame by
+// frame.
+template <class Sauce>
+void SauceStrokeFrames(benchmark::State& state) {
+  Sauce sauce;
+  float x = 30, dir = 24;
+  sauce.engine->input().PointerDown(Sauce::Screen(x, 128));
+  sauce.Frame();
+  for (auto _ : state) {
+    x += dir;
+    if (x > 226 || x < 30) {
+      dir = -dir;
+      x += 2 * dir;
+    }
+    sauce.engine->input().PointerMove(Sauce::Screen(x, 128));
+    auto t0 = std::chrono::steady_clock::now();
+    sauce.Frame();
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+  }
+  sauce.engine->input().PointerUp(Sauce::Screen(x, 128));
+  sauce.Frame();
+}
+void BM_SauceStrokeFramePizzaCopy(benchmark::State& state) {
+  SauceStrokeFrames<SauceOnPizzaCopy>(state);
+}
+void BM_SauceStrokeFrameCookingCopy(benchmark::State& state) {
+  SauceStrokeFrames<SauceOnCookingCopy>(state);
+}
+BENCHMARK(BM_SauceStrokeFramePizzaCopy)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SauceStrokeFrameCookingCopy)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// Whole strokes of ten frames, the committing one included: there the pizza copy signals the
+// sauce and writes a snapshot of the picture every tenth stroke. The history is cleared, untimed,
+// every 99 strokes, so that the snapshot files stay few.
+template <class Sauce>
+void SauceStrokes(benchmark::State& state) {
+  Sauce sauce;
+  int k = 0;
+  for (auto _ : state) {
+    sauce.Stroke(k++);
+    if (sauce.undo->stepCount() >= 99) {
+      state.PauseTiming();
+      sauce.undo->ClearSteps();
+      state.ResumeTiming();
+    }
+  }
+}
+void BM_SauceWholeStrokePizzaCopy(benchmark::State& state) {
+  SauceStrokes<SauceOnPizzaCopy>(state);
+}
+void BM_SauceWholeStrokeCookingCopy(benchmark::State& state) {
+  SauceStrokes<SauceOnCookingCopy>(state);
+}
+BENCHMARK(BM_SauceWholeStrokePizzaCopy)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SauceWholeStrokeCookingCopy)->Unit(benchmark::kMicrosecond);
+
+// Undo after 99 strokes (the pizza copy starts from its ninth snapshot and draws eight strokes
+// again, the cooking copy draws 98); the step is redone, untimed, between two undos.
+template <class Sauce>
+void SauceUndo(benchmark::State& state) {
+  Sauce sauce;
+  for (int k = 0; k < 99; ++k) sauce.Stroke(k);
+  if (sauce.undo->stepCount() != 99) {
+    state.SkipWithError("the strokes did not all become steps");
+    return;
+  }
+  for (auto _ : state) {
+    sauce.undo->UndoLastStep();
+    state.PauseTiming();
+    sauce.undo->RedoLastStep();
+    state.ResumeTiming();
+  }
+}
+void BM_SauceUndoAfter99PizzaCopy(benchmark::State& state) {
+  SauceUndo<SauceOnPizzaCopy>(state);
+}
+void BM_SauceUndoAfter99CookingCopy(benchmark::State& state) {
+  SauceUndo<SauceOnCookingCopy>(state);
+}
+BENCHMARK(BM_SauceUndoAfter99PizzaCopy)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SauceUndoAfter99CookingCopy)->Unit(benchmark::kMicrosecond);
+
 // Keeps each benchmark's time per iteration for the ratios: the median of the repetitions.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
@@ -479,6 +665,15 @@ int main(int argc, char** argv) {
         name == "BM_StrokeFrameNotPainting" ? "" : " (at most 1 ms)", ns["BM_Copy4MiB"] / 1e6);
   ratio("BM_UndoOf100Steps", "BM_Undo100StepsDirectly", "1.2");
   ratio("BM_RedoOfTheLastStep", "BM_RedoDirectly", "1.2");
+  ratio("BM_SauceStrokeFramePizzaCopy/manual_time", "BM_SauceStrokeFrameCookingCopy/manual_time",
+        "1.1");
+  double whole = ns["BM_SauceWholeStrokeCookingCopy"];
+  if (whole > 0)
+    std::printf(
+        "BM_SauceWholeStrokePizzaCopy / BM_SauceWholeStrokeCookingCopy = %.3f (no limit: a "
+        "snapshot every tenth stroke)\n",
+        ns["BM_SauceWholeStrokePizzaCopy"] / whole);
+  ratio("BM_SauceUndoAfter99PizzaCopy", "BM_SauceUndoAfter99CookingCopy", "0.2, i.e. 5x faster");
   benchmark::Shutdown();
   return 0;
 }

@@ -1,5 +1,5 @@
-// The pizza game's road of one order, from the order desk to the next order desk, played
-// headless at 1/60 s a frame: how many simulated seconds run in one wall-clock second.
+// The pizza game's road of one order made as ordered, from the order desk to the next order
+// desk, played headless at 1/60 s a frame: how many simulated seconds run in one wall-clock second.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -17,6 +17,7 @@
 #include "launcher/pizza/splash_scene_oven.h"
 #include "pizza/scenes/kept_objects.h"
 #include "pizza/scenes/pizza_scenes.h"
+#include "pizza/steps/deliver_scene_controller.h"
 
 namespace gb {
 namespace {
@@ -110,6 +111,31 @@ struct PizzaApp {
     Tap("forwardBtnFinishedSauce");
   }
 
+  // Five strokes of the sauce bowl over the heart, as the happy order scenario paints them.
+  void PaintSauce() {
+    for (float x : {420.0f, 470.0f, 520.0f, 570.0f, 620.0f}) {
+      gestures->Drag(PointOf("bowlWithSaucePaint"), {x, 1250}, std::lround(0.5f / kFrame), 0,
+                     std::lround(0.3f / kFrame));
+      Run(1.2f);
+    }
+  }
+  // A Salami and an Olive, then a Mozzarella; the last Next loads the oven.
+  void ToppingsAndCheese() {
+    Tap("TabMeat");
+    Frame();  // a list is laid out a frame after it is built
+    Tap("scrollMeat/Salami");
+    TapAt({540, 1290});
+    Tap("TabVege");
+    Frame();
+    Tap("scrollVege/Olive");
+    TapAt({640, 1340});
+    Tap("Next");
+    Tap("cheesesHolder/Cheese0");
+    TapAt({500, 1260});
+    Tap("Next");
+    Run(0.1f);
+  }
+
   // From the order desk's start to the next one's; `firstVisit`: the title waits for Play.
   void Road(bool firstVisit) {
     if (firstVisit) {
@@ -142,12 +168,14 @@ struct PizzaApp {
     Run(0.5f);
     SauceStep();
     Run(1.6f);
-    for (const char* step : {"PaintWithSauce", "CheesesAndToppings"}) {
-      Expect(step);
-      Run(0.5f);
-      Tap("Next");
-      Run(1.6f);
-    }
+    Expect("PaintWithSauce");
+    Run(0.5f);
+    PaintSauce();
+    Tap("Next");
+    Run(1.6f);
+    Expect("CheesesAndToppings");
+    Run(0.5f);
+    ToppingsAndCheese();
     Expect("BakeAndSeasonings");
     Run(3.1f);
     for (int i = 0; i < 7; ++i) Tap("clock");
@@ -161,6 +189,9 @@ struct PizzaApp {
     Run(1.6f);
     Expect("checkOrderAndDeliverPizza");
     Run(13.3f);
+    const SceneObject* camera = engine->Find("Main Camera");
+    const auto* verdict = camera ? camera->GetComponent<pizza::DeliverSceneController>() : nullptr;
+    if (!verdict || !verdict->happyWithPizza) throw std::runtime_error("the customer is not happy");
     Tap("TakeAnotherOrderBtn");
     Run(3.7f);
     Expect("MainScene");
