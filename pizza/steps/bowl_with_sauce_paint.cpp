@@ -76,10 +76,8 @@ void bowlWithSaucePaint::OnDrag(PointerEventData& eventData) {
     return;
   }
   transform().SetLocalEulerAngles({0, 0, 22});
-  const Vector3 finger = ScreenToWorld(eventData.position);
-  float y = finger.y;
-  if (topy) y = std::min(y, topy->transform().position().y);
-  transform().SetPosition({finger.x, y, transform().position().z});
+  transform().SetPosition(
+      FingerBelowTopy(eventData.position, topy.get(), transform().position().z));
 }
 
 void bowlWithSaucePaint::OnEndDrag(PointerEventData&) {

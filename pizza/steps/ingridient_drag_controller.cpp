@@ -146,10 +146,8 @@ void IngridientDragController::OnPointerClick(PointerEventData&) {
 
 void IngridientDragController::OnDrag(PointerEventData& eventData) {
   if (!enabledForDrag || learping || salt_or_pepper) return;
-  const Vector3 finger = ScreenToWorld(eventData.position);
-  float y = finger.y;
-  if (topy) y = std::min(y, topy->transform().position().y);
-  transform().SetPosition({finger.x, y, transform().position().z});
+  transform().SetPosition(
+      FingerBelowTopy(eventData.position, topy.get(), transform().position().z));
 }
 
 void IngridientDragController::OnEndDrag(PointerEventData&) {

@@ -77,10 +77,7 @@ void Ladle::OnBeginDrag(PointerEventData&) {
 void Ladle::OnDrag(PointerEventData& eventData) {
   learping = false;
   if (!fillreadyforMixing) return;
-  const Vector3 finger = ScreenToWorld(eventData.position);
-  float y = finger.y;
-  if (topy) y = std::min(y, topy->transform().position().y);
-  transform().SetPosition({finger.x, y, startPos.z});
+  transform().SetPosition(FingerBelowTopy(eventData.position, topy.get(), startPos.z));
   if (!fillMixing) return;
   if (ActiveSceneIs("MakeDough")) {
     if (DoughSceneController* dough = Dough()) dough->Mix();

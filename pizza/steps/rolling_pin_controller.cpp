@@ -50,10 +50,8 @@ void RollingPinController::OnBeginDrag(PointerEventData&) {
 
 void RollingPinController::OnDrag(PointerEventData& eventData) {
   if (learping || !canDrag) return;
-  const Vector3 finger = ScreenToWorld(eventData.position);
-  float y = finger.y;
-  if (topy) y = std::min(y, topy->transform().position().y);
-  transform().SetPosition({finger.x, y, transform().position().z});
+  transform().SetPosition(
+      FingerBelowTopy(eventData.position, topy.get(), transform().position().z));
   transform().localPosition.z = 0;
   if (!stretchingDough) return;
   if (stretchPanel)
