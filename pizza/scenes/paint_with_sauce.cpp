@@ -43,8 +43,14 @@ std::shared_ptr<AnimatorController> PaintHintController() {
                      .Position({{0, {300, -600, 0}}, {1, {0, 200, 0}}, {2, {-150, 300, 0}}})
                      .Event(2, "AnimationFinished_startTimer")
                      .Build();
-    controller =
-        AnimatorControllerBuilder("PaintHint").State("Idle").State("PaintTutorial", paint).Build();
+    // Back to "Idle" at its end, so that the next wait's Play starts the animation again.
+    controller = AnimatorControllerBuilder("PaintHint")
+                     .State("Idle")
+                     .State("PaintTutorial", paint)
+                     .Transition("PaintTutorial", "Idle")
+                     .ExitTime(1)
+                     .Duration(0)
+                     .Build();
   }
   return controller.get();
 }

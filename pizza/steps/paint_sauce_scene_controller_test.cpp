@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/animation/animator.h"
 #include "engine/render/texture_2d.h"
+#include "engine/ui/image.h"
 #include "painting/daub_canvas.h"
 #include "pizza/frame/game_menager_crust.h"
 #include "pizza/scenes/pizza_scene_kit.h"
 #include "pizza/steps/bowl_with_sauce_paint.h"
+#include "pizza/steps/paint_tutorial.h"
 #include "pizza/testing/pizza_world.h"
 
 namespace pizza {
@@ -26,6 +29,13 @@ struct PaintStep : ::testing::Test {
   PaintSauceSceneController* step() { return world.controller<PaintSauceSceneController>(); }
   bowlWithSaucePaint* bowl() { return world.On<bowlWithSaucePaint>("bowlWithSaucePaint"); }
   DaubCanvas::DaubCanvas* canvas() { return world.On<DaubCanvas::DaubCanvas>("CanvasMachine"); }
+  PaintTutorial* hint() { return world.On<PaintTutorial>("PaintTutorial"); }
+  // How far into the painting animation the hand is; -1 when it is not playing.
+  float HintAnimation() {
+    AnimatorStateInfo state = world.On<Animator>("PaintTutorial")->GetCurrentAnimatorStateInfo(0);
+    return state.IsName("PaintTutorial") ? state.normalizedTime : -1;
+  }
+  bool HandShown() { return world.On<Image>("PaintTutorial")->enabled(); }
 };
 
 TEST_F(PaintStep, LeavingUnpaintedStoresThePlainShapeAndNoSauce) {
@@ -64,6 +74,63 @@ TEST_F(PaintStep, TheBowlNeverRisesAboveTopy) {
   world.app.gestures().MoveAlong(world.PointOf("bowlWithSaucePaint"), {540, 1910}, 10);
   EXPECT_NEAR(bowl()->transform().position().y, top, 1e-4f);
   world.app.gestures().Up({540, 1910});
+}
+
+// The scene came up 0.6 s ago; the hint counts 7 s from its start.
+TEST_F(PaintStep, ThePaintingHintPlaysAfterSevenIdleSecondsAndATouchOnlyKeepsItFromPlaying) {
+  struct Case {
+    const char* what;
+    bool touchAtThreeSeconds;
+  };
+  for (const Case& c : {Case{"idle", false}, Case{"a touch at 3 s", true}}) {
+    SCOPED_TRACE(c.what);
+    world.manager()->TutorialEnabledOnPaintScene = true;  // a first visit
+    world.Load("PaintWithSauce");
+    world.app.Run(0.6f);
+    ASSERT_TRUE(hint()->tuorialInThisSceneEnabled);
+    if (c.touchAtThreeSeconds) {
+      world.app.Run(2.4f);
+      world.app.gestures().Hold(world.PointOf("CanvasMachine"), 5);
+      EXPECT_EQ(hint()->counter, 0);
+      world.app.Run(3.7f);
+    } else {
+      world.app.Run(6.2f);
+    }
+    EXPECT_EQ(HintAnimation(), -1.0f);
+    EXPECT_FALSE(hint()->firstTimePlayed);
+    // The touch does not lengthen the wait: it ends at 7 s either way, with the hand shown.
+    world.app.Run(0.5f);
+    EXPECT_TRUE(hint()->firstTimePlayed);
+    EXPECT_TRUE(HandShown());
+    EXPECT_EQ(hint()->counter, 0);
+    if (c.touchAtThreeSeconds) {
+      EXPECT_EQ(HintAnimation(), -1.0f);
+      // No wait starts by itself; startTimer begins one from 0.
+      world.app.Run(10);
+      EXPECT_EQ(HintAnimation(), -1.0f);
+      hint()->startTimer();
+      world.app.Run(6.8f);
+      EXPECT_EQ(HintAnimation(), -1.0f);
+      world.app.Run(0.4f);
+    }
+    EXPECT_GE(HintAnimation(), 0.0f);
+    EXPECT_LT(HintAnimation(), 0.25f);
+  }
+}
+
+TEST_F(PaintStep, TheEndOfThePaintingAnimationHidesTheHandAndWaitsSevenSecondsAgain) {
+  world.app.Run(6.7f);
+  ASSERT_GE(HintAnimation(), 0.0f);
+  // The two-second animation ends and calls AnimationFinished_startTimer.
+  world.app.Run(2);
+  EXPECT_EQ(HintAnimation(), -1.0f);
+  EXPECT_FALSE(HandShown());
+  world.app.Run(6.6f);
+  EXPECT_EQ(HintAnimation(), -1.0f);
+  world.app.Run(0.3f);
+  EXPECT_GE(HintAnimation(), 0.0f);
+  EXPECT_LT(HintAnimation(), 0.25f);
+  EXPECT_TRUE(HandShown());
 }
 
 }  // namespace
