@@ -18,13 +18,6 @@
 
 #include "engine/core/internal/engine.h"
 #include "engine/engine.h"
-#include "engine/kit/scene_kit.h"
-#include "engine/physics3d/mesh_collider.h"
-#include "engine/render/camera.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh.h"
-#include "engine/render/mesh_filter.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/render/texture_2d.h"
 #include "painting/bitmap_brushes_tools.h"
 #include "painting/canvas_core.h"
@@ -443,20 +436,8 @@ struct SauceEngine {
 
   SauceEngine() {
     scenes.Register("Sauce", 0, [] {
-      gb::SceneObject* camera = gb::kit::MainCamera();
-      camera->transform().SetPosition({540, 960, -10});
-      camera->GetComponent<gb::Camera>()->orthographicSize = 960;
-      gb::SceneObject* o = gb::SceneObject::Create("CanvasMachine");
-      auto mesh = std::make_shared<gb::Mesh>();
-      const float r = kLeft + kShown, t = kBottom + kShown;
-      mesh->SetVertices({{kLeft, kBottom, 0}, {kLeft, t, 0}, {r, t, 0}, {r, kBottom, 0}});
-      mesh->SetUVs({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
-      mesh->SetTriangles({0, 1, 2, 0, 2, 3});
-      mesh->RecalculateNormals();
-      o->AddComponent<gb::MeshFilter>()->sharedMesh = mesh;
-      o->AddComponent<gb::MeshRenderer>()->SetSharedMaterial(
-          std::make_shared<gb::Material>("Canvas"));
-      o->AddComponent<gb::MeshCollider>();
+      ScreenCamera();
+      gb::SceneObject* o = CanvasObject("CanvasMachine", kLeft, kBottom, kShown, "Canvas");
       o->AddComponent<Canvas>()->paintLayerMask = ~0;
       o->AddComponent<Undo>();
     });

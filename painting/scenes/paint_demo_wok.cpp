@@ -5,12 +5,7 @@
 #include <vector>
 
 #include "engine/kit/scene_kit.h"
-#include "engine/physics3d/mesh_collider.h"
 #include "engine/render/camera.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh.h"
-#include "engine/render/mesh_filter.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture_2d.h"
 #include "engine/ui/button.h"
@@ -104,19 +99,6 @@ std::shared_ptr<Texture2D> UnreadableTexture() {
   return cached;
 }
 
-// The picture quad in world units, which the camera shows one to a screen pixel.
-std::shared_ptr<gb::Mesh> CanvasQuad() {
-  const float l = kDemoCanvasLeft, b = kDemoCanvasBottom;
-  const float r = l + kDemoCanvasSize, t = b + kDemoCanvasSize;
-  auto mesh = std::make_shared<gb::Mesh>();
-  mesh->SetVertices({{l, b, 0}, {l, t, 0}, {r, t, 0}, {r, b, 0}});
-  mesh->SetUVs({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
-  mesh->SetTriangles({0, 1, 2, 0, 2, 3});
-  mesh->RecalculateNormals();
-  mesh->SetTangents(std::vector<gb::Vector4>(4, gb::Vector4(1, 0, 0, -1)));
-  return mesh;
-}
-
 struct ButtonSpec {
   const char* operation;
   const char* caption;
@@ -145,17 +127,10 @@ constexpr ButtonSpec kButtons[] = {
 }  // namespace
 
 void BuildPaintDemoWok() {
-  gb::SceneObject* camera = gb::kit::MainCamera();
-  camera->transform().SetPosition({540, 960, -10});
-  auto* cam = camera->GetComponent<gb::Camera>();
-  cam->orthographicSize = 960;
-  cam->backgroundColor = gb::Color(0.82f, 0.84f, 0.88f, 1);
+  ScreenCamera()->GetComponent<gb::Camera>()->backgroundColor = gb::Color(0.82f, 0.84f, 0.88f, 1);
 
-  gb::SceneObject* paint = gb::SceneObject::Create("PaintCanvas");
-  paint->AddComponent<gb::MeshFilter>()->sharedMesh = CanvasQuad();
-  paint->AddComponent<gb::MeshRenderer>()->SetSharedMaterial(
-      std::make_shared<gb::Material>("CanvasWithMask"));
-  paint->AddComponent<gb::MeshCollider>();
+  gb::SceneObject* paint = CanvasObject("PaintCanvas", kDemoCanvasLeft, kDemoCanvasBottom,
+                                        kDemoCanvasSize, "CanvasWithMask");
   auto* canvas = paint->AddComponent<DaubCanvas_wok>();
   canvas->paintLayerMask = 1 << 0;
   canvas->useSmartFloodFill = false;
