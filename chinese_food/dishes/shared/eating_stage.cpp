@@ -144,7 +144,11 @@ void EatingStage::ShowEndMessage(int sprite) {
 gb::Sequence EatingStage::LevelCompleted() {
   OnWinShown();
   ShowEndMessage(gb::Random::Range(1, 3));
-  co_await StartCoroutine(EndMenu());
+  co_await StartCoroutine(WonEnding());
+}
+
+gb::Sequence EatingStage::WonEnding() {
+  return EndMenu();
 }
 
 void EatingStage::OutOfTime() {

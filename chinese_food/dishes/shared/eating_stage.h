@@ -79,6 +79,8 @@ class EatingStage : public DishScene {
   virtual void OnEatingStarted() {}
   // The first step of "LevelCompleted".
   virtual void OnWinShown() {}
+  // "LevelCompleted" after its end message: by default the end menu with its advert request.
+  virtual gb::Sequence WonEnding();
   // The first step of "WOutOfTime", before the sounds.
   virtual void OnOutOfTime() {}
 

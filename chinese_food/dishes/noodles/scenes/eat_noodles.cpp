@@ -1,6 +1,5 @@
 // "EatNoodles": the meal's picture in the middle of the screen, with the countdown and Home
 // above it; the picture is the captured meal, or a plate of noodles drawn like it.
-#include <cmath>
 
 #include "chinese_food/dishes/noodles/eat_noodles_scene.h"
 #include "chinese_food/dishes/shared/scenes/dish_scene_kit.h"
@@ -40,22 +39,6 @@ std::shared_ptr<gb::Sprite> TestMeal() {
     return gb::PlaceholderArt::SpriteOf(tex, {0, 0});
   }();
   return sprite;
-}
-
-// A round bite: eaten inside, a ring of edge around it, untouched outside (blue channel).
-std::shared_ptr<gb::Texture2D> RoundBite(int size) {
-  auto tex = std::make_shared<gb::Texture2D>(size, size, gb::TextureFormat::RGBA32, false);
-  std::vector<gb::Color32> px(static_cast<std::size_t>(size) * size);
-  float c = size / 2.0f;
-  for (int y = 0; y < size; ++y)
-    for (int x = 0; x < size; ++x) {
-      float r = std::hypot(x + 0.5f - c, y + 0.5f - c);
-      uint8_t blue = r < size * 0.3f ? 0 : r < size * 0.42f ? 128 : 255;
-      px[static_cast<std::size_t>(y) * size + x] = gb::Color32(255, 255, blue, 255);
-    }
-  tex->SetPixels32(px);
-  tex->Apply();
-  return tex;
 }
 
 }  // namespace

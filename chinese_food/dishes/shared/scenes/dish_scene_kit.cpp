@@ -1,5 +1,6 @@
 #include "chinese_food/dishes/shared/scenes/dish_scene_kit.h"
 
+#include <cmath>
 #include <map>
 #include <tuple>
 
@@ -21,6 +22,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/placeholder_art.h"
+#include "engine/render/texture_2d.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/grid_layout_group.h"
@@ -380,6 +382,21 @@ void EatingScreen(EatingStage* stage, const DishScreen& screen) {
     RoundedButton("ButtonContinue", body, {0, -250}, {420, 150}, kRed, "Continue", cam,
                   "ButtonUnpauseGameClicked");
   }
+}
+
+std::shared_ptr<gb::Texture2D> RoundBite(int size) {
+  auto tex = std::make_shared<gb::Texture2D>(size, size, gb::TextureFormat::RGBA32, false);
+  std::vector<gb::Color32> px(static_cast<std::size_t>(size) * size);
+  float c = size / 2.0f;
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      float r = std::hypot(x + 0.5f - c, y + 0.5f - c);
+      uint8_t blue = r < size * 0.3f ? 0 : r < size * 0.42f ? 128 : 255;
+      px[static_cast<std::size_t>(y) * size + x] = gb::Color32(255, 255, blue, 255);
+    }
+  tex->SetPixels32(px);
+  tex->Apply();
+  return tex;
 }
 
 DipTable MakeDipTable(gb::SceneObject* parent, gb::Color sauceColor) {

@@ -14,6 +14,7 @@ class Animator;
 class Image;
 class ParticleSystem;
 class Sprite;
+class Texture2D;
 }  // namespace gb
 
 namespace wok {
@@ -95,6 +96,9 @@ Strip MakeStrip(gb::SceneObject* parent, gb::Vector2 pos, const std::string& ite
 // `GameTimer` on the main camera), the Replay button beside it, the end menu with its message,
 // and the tap-to-eat pop-up "PopupTapToEat" holding "ButtonTapToEat/Button".
 void EatingScreen(EatingStage* stage, const DishScreen& screen);
+// A round bite of `size` texels for a bite mask: eaten inside, a ring of edge around it,
+// untouched outside (blue channel).
+std::shared_ptr<gb::Texture2D> RoundBite(int size);
 
 // The dip-to-mouth eaters' table: the sauce bowl "SauceBowl" with its sauce "Sauce" (the
 // eater's `imgSauce`) and the mouth "EatPos" above; `EatPiece` makes a piece to eat.
