@@ -38,6 +38,7 @@ void BuildEatSpringRolls();
 void BuildSweetDumplingsDough();
 // dishes/fortune_cookies/scenes/
 void BuildMeltChocolate();
+void BuildEatFortuneCookie();
 // countdown_check_wok.cpp
 void BuildCountdownCheckWok();
 

@@ -107,6 +107,10 @@ std::vector<DishSceneRow> Build() {
   melt.leaveGate = -1;
   melt.loadNextLogs = false;
   t.push_back(melt);
+  DishSceneRow eatCookie = Eating("EatFortuneCookie", "EatFortuneCookieScene");
+  eatCookie.eatingBackKey = "ButtonBackClicked";
+  eatCookie.pausePopUp = true;
+  t.push_back(eatCookie);
   return t;
 }
 
