@@ -190,6 +190,12 @@ std::shared_ptr<ScrollMenuGroup> MakePage(const std::string& name) {
     return DecorationPage("CookieHeartsUnlocked", DecorationArt::Shape::Heart);
   if (name == "CookieFlowers")
     return DecorationPage("CookieFlowersUnlocked", DecorationArt::Shape::Flower);
+  // Red bean, black sesame, peanut, custard.
+  if (name == "SweetDumplingFillings")
+    return IngredientPage("SweetDumplingFillingsUnlocked",
+                          {Color(0.55f, 0.15f, 0.12f, 1), Color(0.15f, 0.13f, 0.12f, 1),
+                           Color(0.80f, 0.60f, 0.35f, 1), Color(1.00f, 0.85f, 0.35f, 1)},
+                          true);
   // Beef, chicken, shrimp, pork.
   if (name == "Meats")
     return IngredientPage("MeatsUnlocked",

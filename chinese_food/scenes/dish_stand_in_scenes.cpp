@@ -24,9 +24,6 @@ void BuildDish(const char* title) {
 
 }  // namespace
 
-void BuildSweetDumplingsStandIn() {
-  BuildDish("Sweet Dumplings");
-}
 void BuildFortuneCookiesStandIn() {
   BuildDish("Fortune Cookies");
 }

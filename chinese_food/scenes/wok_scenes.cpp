@@ -14,10 +14,11 @@ void RegisterScenes(gb::SceneRegistry& scenes) {
   scenes.Register("TransitionScene_wok", 21, &BuildTransitionSceneWok);
   scenes.Register("SelectMiniGame", 22, &BuildSelectMiniGame);
   scenes.Register("NoodlesMakingMachine", 23, &BuildNoodlesMakingMachine);
-  scenes.Register("SweetDumplingsDough", 24, &BuildSweetDumplingsStandIn);
+  scenes.Register("SweetDumplingsDough", 24, &BuildSweetDumplingsDough);
   scenes.Register("FortuneCookieMixIngredients", 25, &BuildFortuneCookiesStandIn);
   scenes.Register("DimSumMakingMachine", 26, &BuildDimSumMakingMachine);
   scenes.Register("SpringRollsMixIngredients", 27, &BuildSpringRollsMixIngredients);
+  scenes.Register("MakeSweetDumplings", 37, &BuildMakeSweetDumplings);
   scenes.Register("BoilNoodles", 41, &BuildBoilNoodles);
   scenes.Register("CookNoodles", 42, &BuildCookNoodles);
   scenes.Register("EatNoodles", 43, &BuildEatNoodles);

@@ -17,7 +17,6 @@ void BuildTransitionSceneWok();
 // select_mini_game.cpp
 void BuildSelectMiniGame();
 // dish_stand_in_scenes.cpp
-void BuildSweetDumplingsStandIn();
 void BuildFortuneCookiesStandIn();
 // dishes/noodles/scenes/
 void BuildNoodlesMakingMachine();
@@ -34,8 +33,9 @@ void BuildSpringRollsBakeWrapper();
 void BuildMakeSpringRolls();
 void BuildFrySpringRolls();
 void BuildEatSpringRolls();
-// dishes/sweet_dumplings/scenes/ (the dough scene joins the road with the shaping scene)
+// dishes/sweet_dumplings/scenes/
 void BuildSweetDumplingsDough();
+void BuildMakeSweetDumplings();
 // dishes/fortune_cookies/scenes/
 void BuildMeltChocolate();
 void BuildEatFortuneCookie();

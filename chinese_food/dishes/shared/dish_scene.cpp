@@ -152,6 +152,7 @@ void DishScene::ButtonHomeClicked() {
 }
 
 void DishScene::ButtonHomeYesClicked() {
+  OnLeave();
   StopLoopingSounds();
   if (row().leaveGate) DragItem::OneItemEnabledNo = *row().leaveGate;
   dish::Block(true);
@@ -183,6 +184,7 @@ void DishScene::ButtonNextClicked() {
 }
 
 gb::Sequence DishScene::LoadNextScene() {
+  OnLeave();
   const DishSceneRow& r = row();
   if (r.leaveGate) DragItem::OneItemEnabledNo = *r.leaveGate;
   if (r.loadNextLogs) gb::Debug::Log("Load Next");

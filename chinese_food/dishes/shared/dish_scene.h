@@ -64,6 +64,8 @@ class DishScene : public gb::Component {
   // After the frame's Home and No.
   virtual void OnHome() {}
   virtual void OnNo() {}
+  // First thing in Yes and in "LoadNextScene", before either leaves the scene.
+  virtual void OnLeave() {}
 
   // The pop-up manager: on the canvas two levels above the are-you-sure pop-up.
   MenuManager_wok* Menus() const;

@@ -7,7 +7,6 @@
 #include "chinese_food/frame/cut_script.h"
 #include "chinese_food/frame/game_data.h"
 #include "chinese_food/frame/knead_dough_script.h"
-#include "chinese_food/scenes/wok_scenes.h"
 #include "chinese_food/testing/dish_test_app.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/canvas_group.h"
@@ -22,11 +21,8 @@ struct Dough : ::testing::Test {
   DishTestApp d;
   SweetDumplingsDoughScene* scene = nullptr;
   void SetUp() override {
-    static const bool registered =
-        testing::Scenes().Register("SweetDumplingsDoughFixture", 97, &BuildSweetDumplingsDough);
-    ASSERT_TRUE(registered);
     GameData::selectedFlavor = -1;
-    d.Open("SweetDumplingsDoughFixture", 0.5f);
+    d.Open("SweetDumplingsDough", 0.5f);
     scene = gb::FindObjectOfType<SweetDumplingsDoughScene>();
     ASSERT_NE(scene, nullptr);
   }

@@ -290,9 +290,14 @@ Strip MakeStrip(gb::SceneObject* parent, gb::Vector2 pos, const std::string& ite
             .RotationZ({{0, 0}, {0.5f, 120}, {3, 120}, {3.5f, 0}})
             .Build();
       };
+      // A filling: a little dip where it is put down.
+      auto dip = gb::AnimationClipBuilder("SelectFill", 1)
+                     .Scale({{0, {1, 1, 1}}, {0.5f, {0.85f, 0.85f, 1}}, {1, {1, 1, 1}}})
+                     .Build();
       drag->animator = States(item, {{"Idle", nullptr},
                                      {"flavorBottle", pour("flavorBottle")},
-                                     {"flavorBottle2", pour("flavorBottle2")}});
+                                     {"flavorBottle2", pour("flavorBottle2")},
+                                     {"SelectFill", dip}});
     }
     s.items.push_back(holder);
   }
