@@ -195,5 +195,25 @@ TEST_F(SauceUndo, AnUnusableSnapshotFallsBackToAFullReplay) {
   }
 }
 
+// A snapshot that cannot be written is never listed: the written ones are dropped too, and the
+// undo draws every remaining step on the base picture.
+TEST_F(SauceUndo, ASnapshotThatCannotBeWrittenIsNeverListed) {
+  // A folder in the way of the second snapshot's file.
+  ASSERT_TRUE(gb::DataFolder::CreateDirectory("DCV_cashe/2.bytes"));
+  Strokes(19);
+  ASSERT_EQ(undo->undoSnapshots, (std::vector<std::string>{"1"}));
+  EXPECT_FALSE(app.Logged("DCV: "));
+  Stroke(20);
+  EXPECT_TRUE(undo->undoSnapshots.empty());
+  EXPECT_EQ(undo->totalSnaps, 0);
+  EXPECT_FALSE(Snapshot(1));
+  EXPECT_TRUE(app.Logged("DCV: "));
+  for (int k = 21; k <= 23; ++k) Stroke(k);
+  undo->UndoLastStep();
+  EXPECT_EQ(canvas->pixels, Reference(22));
+  EXPECT_EQ(undo->stepCount(), 22);
+  EXPECT_EQ(committed, 23);
+}
+
 }  // namespace
 }  // namespace DaubCanvas
