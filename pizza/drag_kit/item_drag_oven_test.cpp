@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/animation/animation_clip_builder.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/animator_controller_builder.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics2d/box_collider2d.h"
 #include "engine/physics2d/rigidbody2d.h"
 #include "engine/ui/image.h"
@@ -313,8 +316,48 @@ TEST_F(DragKit, TheEffectsChangeTheirObject) {
   EXPECT_FALSE(item->itemFinished);
 
   auto* animator = item->gameObject()->AddComponent<Animator>();
+  animator->controller = AnimatorControllerBuilder("Fx")
+                             .State("idle")
+                             .State("shake", AnimationClipBuilder("shake", 1).Build())
+                             .Build();
+  world.app.Frames(1);
+  fx->Effect_PlayAnimation("shake");
+  world.app.Frames(1);
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("shake"));
   fx->Effect_StopAnimation();
   EXPECT_FALSE(animator->enabled());
+
+  // Emission stops; the particles already out live on.
+  auto* particles = item->gameObject()->AddComponent<ParticleSystem>();
+  particles->Play();
+  world.app.Run(0.5f);
+  const int live = particles->particleCount();
+  ASSERT_GT(live, 0);
+  fx->Effect_StopEmitingParticles(false);
+  EXPECT_FALSE(particles->isEmitting());
+  world.app.Run(0.5f);
+  EXPECT_EQ(particles->particleCount(), live);
+
+  // Soft appearing from transparent and soft disappearing into a hidden object, on a picture
+  // of their own.
+  SceneObject* soft = SceneObject::Create("Soft", canvas);
+  Image* softImage = soft->AddComponent<Image>();
+  auto* softFx = soft->AddComponent<BasicEffects_Other>();
+  soft->SetActive(false);
+  softFx->Effect_SoftAppear(0.25f);
+  EXPECT_TRUE(soft->activeSelf());
+  EXPECT_EQ(softImage->color, Color(1, 1, 1, 0));
+  world.app.Run(0.3f);
+  EXPECT_GE(softImage->color.a, 1);
+  EXPECT_TRUE(soft->activeSelf());
+  softFx->Effect_SoftDisappear(0.25f);
+  EXPECT_EQ(softImage->color, Color(1, 1, 1, 1));
+  world.app.Run(0.05f);
+  EXPECT_TRUE(soft->activeSelf());
+  EXPECT_LT(softImage->color.a, 1);
+  world.app.Run(0.3f);
+  EXPECT_FALSE(soft->activeSelf());
+  EXPECT_EQ(softImage->color, Color(1, 1, 1, 1));
 
   SceneObject* holder = SceneObject::Create("Holder", canvas);
   item->gameObject()->SetParent(holder, true);
