@@ -29,6 +29,7 @@ void RegisterScenes(gb::SceneRegistry& scenes) {
   scenes.Register("FrySpringRolls", 48, &BuildFrySpringRolls);
   scenes.Register("EatSpringRolls", 49, &BuildEatSpringRolls);
   scenes.Register("MeltChocolate", 54, &BuildMeltChocolate);
+  scenes.Register("DecorateFortuneCookie", 55, &BuildDecorateFortuneCookie);
   scenes.Register("EatFortuneCookie", 56, &BuildEatFortuneCookie);
   scenes.Register("CountdownCheck_wok", 59, &BuildCountdownCheckWok);
 }

@@ -38,6 +38,7 @@ void BuildSweetDumplingsDough();
 void BuildMakeSweetDumplings();
 // dishes/fortune_cookies/scenes/
 void BuildMeltChocolate();
+void BuildDecorateFortuneCookie();
 void BuildEatFortuneCookie();
 // countdown_check_wok.cpp
 void BuildCountdownCheckWok();

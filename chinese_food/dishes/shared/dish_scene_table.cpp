@@ -101,12 +101,15 @@ std::vector<DishSceneRow> Build() {
   eat.winLogs = false;
   t.push_back(eat);
 
-  // The fortune-cookie chain's chocolate scene.
+  // The fortune-cookie chain's chocolate and decoration scenes.
   DishSceneRow melt = Row("MeltChocolate", "MeltChocolateScene", "DecorateFortuneCookie",
                           {0.1f, 0.1f}, 0.3f, {"FryingSound"});
   melt.leaveGate = -1;
   melt.loadNextLogs = false;
   t.push_back(melt);
+  // Its opening, Next and the way to the eating round are the controller's own.
+  t.push_back(Row("DecorateFortuneCookie", "FortuneCookieDecorationScene", "EatFortuneCookie", {},
+                  std::nullopt, {}));
   DishSceneRow eatCookie = Eating("EatFortuneCookie", "EatFortuneCookieScene");
   eatCookie.eatingBackKey = "ButtonBackClicked";
   eatCookie.pausePopUp = true;

@@ -25,8 +25,6 @@ namespace wok {
 
 namespace {
 
-constexpr int kCaptureLayer = 8;
-
 // A bottle that pours its animation state `pour` over the pan.
 gb::SceneObject* Bottle(const std::string& name, gb::SceneObject* parent, gb::Vector2 pos,
                         gb::Color color, const std::string& type, int itemNo, const char* pour,
@@ -44,22 +42,7 @@ gb::SceneObject* Bottle(const std::string& name, gb::SceneObject* parent, gb::Ve
 // The copy of the meal on the capture layer: a plate, the noodles and three ingredient heaps.
 void MealCopy(CookNoodlesScene* ctl, gb::SceneObject* cam) {
   using namespace kit;
-  gb::SceneObject* cam2 = gb::SceneObject::Create("CaptureCamera");
-  cam2->transform().SetPosition({0, 0, -10});
-  auto* camera2 = cam2->AddComponent<gb::Camera>();
-  camera2->cullingMask = 1 << kCaptureLayer;
-  camera2->backgroundColor = {1, 1, 1, 0};
-  camera2->depth = -1;
-  cam2->SetActive(false);
-  gb::SceneObject* layer = gb::SceneObject::Create("CaptureCanvas");
-  layer->SetLayer(kCaptureLayer);
-  layer->AddComponent<gb::RectTransform>();
-  auto* canvas2 = layer->AddComponent<gb::Canvas>();
-  canvas2->renderMode = gb::RenderMode::ScreenSpaceCamera;
-  canvas2->worldCamera = camera2;
-  canvas2->planeDistance = 10;
-  layer->AddComponent<gb::CanvasScaler>();
-  gb::SceneObject* frame = gb::kit::UIRect("SC_ImageRect", layer, {0, 0}, {963, 939});
+  gb::SceneObject* frame = CaptureLayer(cam);
   Prop("PlateSC", frame, {0, 0}, {930, 900}, {0.97f, 0.97f, 0.95f, 1}, true);
   Prop("RimSC", frame, {0, 0}, {760, 730}, {0.9f, 0.9f, 0.88f, 1}, true);
   ctl->imgNoodlesSC = Prop("imgNoodlesSC", frame, {0, 0}, {600, 470}, gb::Color::white(), true);
@@ -69,11 +52,6 @@ void MealCopy(CookNoodlesScene* ctl, gb::SceneObject* cam) {
       gb::kit::Picture("imgVegetablesSC", frame, {160, 70}, {320, 240}, gb::Color::white());
   ctl->imgVegetables2SC =
       gb::kit::Picture("imgVegetables2SC", frame, {20, -200}, {320, 240}, gb::Color::white());
-  layer->SetActive(false);
-  auto* capture = cam->AddComponent<CaptureImage>();
-  capture->camera2 = camera2;
-  capture->canvas2 = canvas2;
-  capture->SC_ImageRect = frame->GetComponent<gb::RectTransform>();
 }
 
 }  // namespace
@@ -81,7 +59,6 @@ void MealCopy(CookNoodlesScene* ctl, gb::SceneObject* cam) {
 void BuildCookNoodles() {
   using namespace kit;
   gb::SceneObject* cam = MainCamera();
-  cam->GetComponent<gb::Camera>()->cullingMask = ~(1 << kCaptureLayer);
   auto* ctl = cam->AddComponent<CookNoodlesScene>();
   DishScreen s = MakeDishScreen(ctl, kCream);
   ctl->noodleColors = PickerPages::Colors("NoodleColors");

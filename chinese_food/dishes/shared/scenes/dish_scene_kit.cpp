@@ -8,6 +8,7 @@
 #include "chinese_food/dishes/shared/dish_scene.h"
 #include "chinese_food/dishes/shared/eating_stage.h"
 #include "chinese_food/frame/animation_events_wok.h"
+#include "chinese_food/frame/capture_image.h"
 #include "chinese_food/frame/custom_button.h"
 #include "chinese_food/frame/drag_item.h"
 #include "chinese_food/frame/game_timer.h"
@@ -24,7 +25,9 @@
 #include "engine/render/placeholder_art.h"
 #include "engine/render/texture_2d.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
@@ -431,6 +434,33 @@ gb::Image* EatPiece(const std::string& name, gb::SceneObject* parent, gb::Vector
               {"sauce", Clip("sauce", 0.6f, false,
                              {{0, {1, 1, 1}}, {0.3f, {1.1f, 0.85f, 1}}, {0.6f, {1, 1, 1}}})}});
   return piece;
+}
+
+gb::SceneObject* CaptureLayer(gb::SceneObject* mainCamera) {
+  mainCamera->GetComponent<gb::Camera>()->cullingMask = ~(1 << kCaptureLayer);
+  gb::SceneObject* cam2 = gb::SceneObject::Create("CaptureCamera");
+  cam2->transform().SetPosition({0, 0, -10});
+  auto* camera2 = cam2->AddComponent<gb::Camera>();
+  camera2->cullingMask = 1 << kCaptureLayer;
+  camera2->backgroundColor = {1, 1, 1, 0};
+  camera2->depth = -1;
+  cam2->SetActive(false);
+  gb::SceneObject* layer = gb::SceneObject::Create("CaptureCanvas");
+  layer->SetLayer(kCaptureLayer);
+  layer->AddComponent<gb::RectTransform>();
+  auto* canvas2 = layer->AddComponent<gb::Canvas>();
+  canvas2->renderMode = gb::RenderMode::ScreenSpaceCamera;
+  canvas2->worldCamera = camera2;
+  canvas2->planeDistance = 10;
+  layer->AddComponent<gb::CanvasScaler>();
+  gb::SceneObject* frame = gb::kit::UIRect("SC_ImageRect", layer, {0, 0},
+                                           {CaptureImage::kMealWidth, CaptureImage::kMealHeight});
+  layer->SetActive(false);
+  auto* capture = mainCamera->AddComponent<CaptureImage>();
+  capture->camera2 = camera2;
+  capture->canvas2 = canvas2;
+  capture->SC_ImageRect = frame->GetComponent<gb::RectTransform>();
+  return frame;
 }
 
 ProgressBar* Bar(gb::SceneObject* parent, gb::Vector2 pos, gb::Vector2 size) {

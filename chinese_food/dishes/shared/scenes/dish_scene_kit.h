@@ -114,6 +114,13 @@ gb::Image* EatPiece(const std::string& name, gb::SceneObject* parent, gb::Vector
                     gb::Vector2 size, gb::Color color, bool round, const DipTable& table,
                     gb::Image*& sauceLayer);
 
+// The copy of a dish that `CaptureImage` photographs: the inactive camera "CaptureCamera" that
+// sees only the capture layer (which the main camera no longer sees), the inactive canvas
+// "CaptureCanvas" on it, and its picture frame "SC_ImageRect" of 963 x 939 (returned), where the
+// scene puts its copy; the `CaptureImage` on the main camera.
+constexpr int kCaptureLayer = 8;
+gb::SceneObject* CaptureLayer(gb::SceneObject* mainCamera);
+
 // "ProgressBar" at `pos`: a bar that fills from the left.
 ProgressBar* Bar(gb::SceneObject* parent, gb::Vector2 pos, gb::Vector2 size);
 
