@@ -10,6 +10,7 @@
 #include "chinese_food/frame/game_data.h"
 #include "chinese_food/frame/item_action.h"
 #include "chinese_food/frame/progress_bar.h"
+#include "chinese_food/frame/sound_manager_wok.h"
 #include "chinese_food/testing/dish_test_app.h"
 #include "engine/animation/animator.h"
 #include "engine/particles/particle_system.h"
@@ -190,6 +191,21 @@ TEST_F(Melt, HomeYesDuringTheMeltStopsTheFryingAndFreesTheDragItems) {
   EXPECT_EQ(DragItem::OneItemEnabledNo, -1);
   d.app.Run(2.0f);
   EXPECT_EQ(d.app.ActiveScene(), "HomeScene_wok");
+}
+
+// Next: the frying stopped, every drag item free, the decoration scene one frame later; this
+// scene writes no "Load Next".
+TEST_F(Melt, NextStopsTheFryingFreesTheDragItemsAndGoesToTheDecoration) {
+  Open();
+  SoundManager_wok* sm = SoundManager_wok::Instance();
+  sm->Play_Sound(sm->Source("FryingSound"));
+  ctl->ButtonNextClicked();  // as the shown Next does once the cookies are dipped
+  EXPECT_EQ(d.Count("stop FryingSound"), 1);
+  d.app.Frames(1);
+  EXPECT_EQ(DragItem::OneItemEnabledNo, -1);
+  EXPECT_FALSE(d.app.Logged("Load Next"));
+  d.app.Run(1.3f);
+  EXPECT_EQ(d.app.ActiveScene(), "DecorateFortuneCookie");
 }
 
 }  // namespace wok

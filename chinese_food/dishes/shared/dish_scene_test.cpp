@@ -65,12 +65,12 @@ TEST_P(BackKey, HomeOrBackThenNoLeavesOneHomeEntryAndBackConfirms) {
   EXPECT_EQ(gb::Time::timeScale(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, BackKey,
-                         ::testing::Values(SceneCase{"BoilNoodles", 1.0f},
-                                           SceneCase{"CookDimSum", 1.3f},
-                                           SceneCase{"EatNoodles", 1.2f},
-                                           SceneCase{"EatDimSum", 1.2f}),
-                         [](const auto& info) { return std::string(info.param.scene); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, BackKey,
+    ::testing::Values(SceneCase{"BoilNoodles", 1.0f}, SceneCase{"CookDimSum", 1.3f},
+                      SceneCase{"EatNoodles", 1.2f}, SceneCase{"EatDimSum", 1.2f},
+                      SceneCase{"MeltChocolate", 1.0f}, SceneCase{"DecorateFortuneCookie", 1.5f}),
+    [](const auto& info) { return std::string(info.param.scene); });
 
 struct RowCase {
   const char* scene;
