@@ -52,13 +52,32 @@ float GridLayoutGroup::preferredSize(int axis) const {
   return padding.vertical() + rows * cellSize.y + (rows - 1) * spacing.y;
 }
 
+GridLayoutGroup::Placed GridLayoutGroup::PlacedNow(const RectTransform* rt) {
+  const Vector3& p = rt->transform().localPosition;
+  return {rt, rt->anchorMin(), rt->anchorMax(), rt->pivot(), rt->sizeDelta(), {p.x, p.y}};
+}
+
+GridLayoutGroup::Settings GridLayoutGroup::settings() const {
+  return {padding,   cellSize,       spacing,    startCorner,
+          startAxis, childAlignment, constraint, constraintCount};
+}
+
 void GridLayoutGroup::SetLayout() {
   RectTransform* self = GetComponent<RectTransform>();
   if (!self) return;
   auto children = LayoutChildren(gameObject());
   int n = static_cast<int>(children.size());
   if (n == 0) return;
-  Vector2 size = self->rect().size();
+  Rect selfRect = self->rect();
+  Settings now = settings();
+  // Unchanged settings, rectangle and children (none moved or resized by other code since):
+  // the cells are where they are.
+  if (laidOut_ && now == lastSettings_ && selfRect == lastRect_ &&
+      lastPlaced_.size() == children.size() &&
+      std::equal(children.begin(), children.end(), lastPlaced_.begin(),
+                 [](const RectTransform* rt, const Placed& p) { return PlacedNow(rt) == p; }))
+    return;
+  Vector2 size = selfRect.size();
 
   int cellCountX = 1, cellCountY = 1;
   if (constraint == Constraint::FixedColumnCount) {
@@ -116,6 +135,11 @@ void GridLayoutGroup::SetLayout() {
     SetChildAlongAxis(children[i], 0, start.x + (cellSize.x + spacing.x) * px, cellSize.x);
     SetChildAlongAxis(children[i], 1, start.y + (cellSize.y + spacing.y) * py, cellSize.y);
   }
+  laidOut_ = true;
+  lastSettings_ = now;
+  lastRect_ = selfRect;
+  lastPlaced_.clear();
+  for (const RectTransform* rt : children) lastPlaced_.push_back(PlacedNow(rt));
 }
 
 }  // namespace gb

@@ -318,5 +318,66 @@ INSTANTIATE_TEST_SUITE_P(
                  {{5, -7}, {5, -62}, {5, -117}, {5, -172}}}),
     [](const ::testing::TestParamInfo<GridCase>& i) { return i.param.name; });
 
+// The grid places its children again whenever anything it reads or wrote has changed since,
+// however many idle frames lie between.
+TEST(UiGridLayoutFramesTest, ChangesAfterIdleFramesArePlacedAgain) {
+  SceneRegistry scenes;
+  scenes.Register("S", 0, [] {
+    SceneObject* canvas = MakeCanvas();
+    RectTransform* panel = SceneObject::Create("Panel", canvas)->AddComponent<RectTransform>();
+    panel->SetSizeDelta({400, 400});
+    RectTransform* grid =
+        SceneObject::Create("Grid", panel->gameObject())->AddComponent<RectTransform>();
+    grid->Stretch();
+    auto* g = grid->gameObject()->AddComponent<GridLayoutGroup>();
+    g->cellSize = {100, 50};
+    for (int i = 0; i < 4; ++i)
+      SceneObject::Create("Item" + std::to_string(i), grid->gameObject())
+          ->AddComponent<RectTransform>();
+  });
+  TestApp app(&scenes);
+  app.Start();
+  auto item = [&app](int i) {
+    return app.engine().Find("Grid/Item" + std::to_string(i))->GetComponent<RectTransform>();
+  };
+  // Relative to the grid's top-left corner.
+  auto topLeft = [&app, &item](int i) {
+    Vector3 w[4], g[4];
+    item(i)->GetWorldCorners(w);
+    app.engine().Find("Canvas/Panel/Grid")->GetComponent<RectTransform>()->GetWorldCorners(g);
+    return Vector2(w[1]) - Vector2(g[1]);
+  };
+  auto* grid = app.engine().Find("Canvas/Panel/Grid")->GetComponent<GridLayoutGroup>();
+  EXPECT_EQ(topLeft(3), (Vector2{300, 0}));
+
+  // Moved and resized by other code: back in its cell at the next frame.
+  app.Frames(3);
+  item(1)->transform().localPosition = {7, 9, 0};
+  app.Frames(1);
+  EXPECT_EQ(topLeft(1), (Vector2{100, 0}));
+  app.Frames(3);
+  item(2)->SetSizeDelta({30, 30});
+  app.Frames(1);
+  EXPECT_EQ(item(2)->rect().size(), (Vector2{100, 50}));
+
+  // A new cell size, a deactivated child, a new child.
+  grid->cellSize = {200, 50};
+  app.Frames(1);
+  EXPECT_EQ(topLeft(1), (Vector2{200, 0}));
+  EXPECT_EQ(topLeft(2), (Vector2{0, -50}));
+  item(0)->gameObject()->SetActive(false);
+  app.Frames(1);
+  EXPECT_EQ(topLeft(1), (Vector2{0, 0}));
+  SceneObject::Create("Item4", grid->gameObject())->AddComponent<RectTransform>();
+  app.Frames(2);
+  EXPECT_EQ(topLeft(4), (Vector2{200, -50}));
+
+  // The grid's rectangle grows with its parent: three columns fit.
+  app.engine().Find("Canvas/Panel")->GetComponent<RectTransform>()->SetSizeDelta({600, 400});
+  app.Frames(1);
+  EXPECT_EQ(topLeft(3), (Vector2{400, 0}));
+  EXPECT_EQ(topLeft(4), (Vector2{0, -50}));
+}
+
 }  // namespace
 }  // namespace gb
