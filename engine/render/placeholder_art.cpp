@@ -1,9 +1,8 @@
 #include "engine/render/placeholder_art.h"
 
 #include <algorithm>
-#include <cmath>
 #include <bit>
-#include <functional>
+#include <cmath>
 #include <limits>
 #include <map>
 #include <utility>
@@ -14,8 +13,9 @@ namespace gb {
 namespace {
 
 // coverage(x, y) for the texel centre gives 0..1 of the colour's alpha.
+template <class Coverage>
 std::shared_ptr<Texture2D> Make(int width, int height, Color color, const char* name,
-                                const std::function<float(float, float)>& coverage) {
+                                Coverage coverage) {
   width = std::max(1, width);
   height = std::max(1, height);
   auto t = std::make_shared<Texture2D>(width, height, TextureFormat::RGBA32, false);
@@ -53,10 +53,11 @@ float RoundedBoxDistance(float x, float y, float w, float h, float radius) {
   return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - radius;
 }
 
-// Signed distance (texels, negative inside) to a closed polygon: the distance to the nearest edge,
-// inside by the even-odd rule.
-float PolygonDistance(float x, float y, const std::vector<Vector2>& p) {
-  float best = std::numeric_limits<float>::max();
+// How much of the texel at (x, y) a closed polygon covers: 0.5 minus the signed distance (texels,
+// negative inside by the even-odd rule) to the nearest edge. Only texels within half a texel of an
+// edge need the distance itself; the others are wholly in or out.
+float PolygonCoverage(float x, float y, const std::vector<Vector2>& p) {
+  float best2 = std::numeric_limits<float>::max();
   bool inside = false;
   for (std::size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) {
     const Vector2 a = p[j], b = p[i];
@@ -65,10 +66,12 @@ float PolygonDistance(float x, float y, const std::vector<Vector2>& p) {
     float t = len2 > 0 ? ((x - a.x) * ex + (y - a.y) * ey) / len2 : 0;
     t = std::clamp(t, 0.0f, 1.0f);
     const float dx = x - (a.x + t * ex), dy = y - (a.y + t * ey);
-    best = std::min(best, std::sqrt(dx * dx + dy * dy));
+    best2 = std::min(best2, dx * dx + dy * dy);
     if ((a.y > y) != (b.y > y) && x < a.x + (y - a.y) / (b.y - a.y) * ex) inside = !inside;
   }
-  return inside ? -best : best;
+  if (best2 >= 0.25f) return inside ? 1.0f : 0.0f;
+  float best = std::sqrt(best2);  // the square root keeps the order: the nearest edge's distance
+  return 0.5f - (inside ? -best : best);
 }
 
 // What a picture is drawn from: its shape and size, then its shape's parameters and colour as
@@ -141,7 +144,7 @@ Picture& PolygonPicture(int width, int height, const std::vector<Vector2>& corne
     if (texels.size() < 3)
       return Make(width, height, color, "Polygon", [](float, float) { return 0.0f; });
     return Make(width, height, color, "Polygon",
-                [texels](float x, float y) { return 0.5f - PolygonDistance(x, y, texels); });
+                [&texels](float x, float y) { return PolygonCoverage(x, y, texels); });
   });
 }
 
