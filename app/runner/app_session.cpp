@@ -18,6 +18,7 @@ void AppSession::Create(const Config& config) {
   for (const auto& p : config.policies) host_->AddPolicy(p);
   EngineConfig cfg;
   cfg.dataDir = config.dataDir;
+  cfg.prefsWaitForDisk = !config.temporaryData;
   cfg.seed = config.seed;
   cfg.scenes = config.scenes;
   cfg.host = host_.get();

@@ -28,6 +28,7 @@ class AppSession {
     // The date and time the app reads: fixed from `clockStart` on, or the machine's.
     DateTime clockStart = AppClock::DefaultStart();
     bool machineClock = false;
+    bool temporaryData = false;  // dataDir is removed after the run: saves need not reach disk
   };
 
   explicit AppSession(std::function<void(const TraceEvent&)> onTrace);

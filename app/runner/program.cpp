@@ -145,6 +145,7 @@ int Program::Play(const Options& options) {
     RunnerConfig config;
     config.scenes = Scenes(options);
     config.dataDir = dataDir;
+    config.temporaryData = temp.has_value();
     config.seed = options.seed.value_or(1);
     if (options.frame) config.frame = *options.frame;
     config.quiet = options.quiet;

@@ -143,6 +143,7 @@ void ScenarioRunner::Dispatch(const C& c) {
 void ScenarioRunner::CreateApp() {
   AppSession::Config config{config_.scenes, config_.dataDir, seed_, policies_,
                             config_.adjustModules};
+  config.temporaryData = config_.temporaryData;
   if (screenWidth_ > 0) {
     config.screenWidth = screenWidth_;
     config.screenHeight = screenHeight_;

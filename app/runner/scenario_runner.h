@@ -20,6 +20,7 @@ namespace gb::app {
 struct RunnerConfig {
   const SceneRegistry* scenes = nullptr;        // null: no scenes
   std::string dataDir;                          // must exist; the store lives here across `restart`
+  bool temporaryData = false;                   // dataDir is removed after the run
   std::uint64_t seed = 1;                       // unless the scenario says `seed`
   double frame = 1.0 / 60.0;                    // unless the scenario says `frame`
   std::vector<SimulatedHost::Policy> policies;  // answered before the scenario's own

@@ -382,6 +382,7 @@ std::string ReplaceRows(sqlite3* db, const std::map<std::string, PreferenceStore
 
 struct PreferenceStore::Connection {
   Db d;
+  bool waitsForDisk = true;
 };
 
 PreferenceStore::PreferenceStore() = default;
@@ -583,6 +584,11 @@ std::string PreferenceStore::WriteAll() {
     if (auto e = Exec(c->d.db, "PRAGMA journal_mode=DELETE"); !e.empty()) return e;
     if (auto e = Exec(c->d.db, "PRAGMA synchronous=FULL"); !e.empty()) return e;
     conn_ = std::move(c);
+  }
+  if (conn_->waitsForDisk != waitForDisk_) {
+    const char* mode = waitForDisk_ ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=OFF";
+    if (auto e = Exec(conn_->d.db, mode); !e.empty()) return e;
+    conn_->waitsForDisk = waitForDisk_;
   }
 
   sqlite3* db = conn_->d.db;

@@ -73,6 +73,10 @@ class PreferenceStore {
   // True when the file now holds exactly the in-memory values. On failure logs one line and keeps
   // the values in memory. A store that left its file untouched at load returns false at once.
   bool Save();
+  // Whether each Save waits until the disk holds the file (the default). A store whose folder is
+  // removed after the run need not: an app that is killed still leaves a whole file behind, only
+  // a crash of the machine could lose the last saves.
+  void SetWaitForDisk(bool wait) { waitForDisk_ = wait; }
 
   std::optional<Value> Get(const std::string& key) const;
   std::vector<std::string> Keys() const;  // sorted
@@ -92,6 +96,7 @@ class PreferenceStore {
   Observer obs_;
   int busyTimeoutMs_ = kBusyTimeoutMs;
   bool inMemoryOnly_ = false;  // the file is left as it was found
+  bool waitForDisk_ = true;
   std::map<std::string, Value> values_;
   std::unique_ptr<Connection> conn_;  // opened by the first Save, kept for later ones
 };

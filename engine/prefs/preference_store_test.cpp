@@ -90,7 +90,8 @@ class PreferenceStoreTest : public ::testing::Test {
     while (folder.native().size() + 10 < length) folder /= std::string(100, 'd');
     return (folder / "prefs.db").string();
   }
-  void KilledSavesLeaveWholeGenerations();
+  // waitForDisk: the child's store waits for the disk on each save (the default) or not.
+  void KilledSavesLeaveWholeGenerations(bool waitForDisk = true);
 
   TempDir dir_;
   Recorder rec_;
@@ -754,7 +755,13 @@ TEST_F(PreferenceStoreTest, KilledSaveOnALongPathLeavesOneWholeGeneration) {
   KilledSavesLeaveWholeGenerations();
 }
 
-void PreferenceStoreTest::KilledSavesLeaveWholeGenerations() {
+// Not waiting for the disk risks saves only when the machine crashes: a killed app still leaves a
+// whole generation, and every save it finished.
+TEST_F(PreferenceStoreTest, KilledSaveThatDoesNotWaitForTheDiskLeavesOneWholeGeneration) {
+  KilledSavesLeaveWholeGenerations(false);
+}
+
+void PreferenceStoreTest::KilledSavesLeaveWholeGenerations(bool waitForDisk) {
   constexpr int kKeys = 200;
   // Kills land at fixed short delays early on, then at fractions of the time the child's last
   // save took, so they fall at different points inside a save whatever the disk speed.
@@ -778,6 +785,7 @@ void PreferenceStoreTest::KilledSavesLeaveWholeGenerations() {
     if (pid == 0) {
       close(fds[0]);
       PreferenceStore child(Path());
+      child.SetWaitForDisk(waitForDisk);
       for (int g = 1; g < 100000 && getppid() == parent; ++g) {
         for (int k = 0; k < kKeys; ++k) child.SetInt(key(k), base + g);
         if (!child.Save()) _exit(2);

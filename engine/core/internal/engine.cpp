@@ -78,7 +78,8 @@ void Engine::Log(LogLevel level, std::string text) {
 
 void Engine::LogCallbackError(Component* c, std::string_view what, std::string_view message) {
   std::string where = c ? c->GetClass().name() : std::string("engine");
-  Log(LogLevel::Error, "Exception in " + where + "." + std::string(what) + ": " + std::string(message));
+  Log(LogLevel::Error,
+      "Exception in " + where + "." + std::string(what) + ": " + std::string(message));
 }
 
 void Engine::StartApp() {
@@ -102,12 +103,15 @@ void Engine::StartApp() {
   } else {
     prefs_ = std::make_unique<PreferenceStore>(
         (std::filesystem::path(config_.dataDir) / "prefs.db").string(), obs);
+    prefs_->SetWaitForDisk(config_.prefsWaitForDisk);
   }
   for (auto& p : registry_->problems()) Log(LogLevel::Error, "Build: " + p);
   kept_ = std::make_unique<Scene>("DontDestroyOnLoad", -1);
   running_ = true;
-  if (const auto* first = registry_->Find(0)) RequestLoad(first, nullptr);
-  else Log(LogLevel::Error, "No scene with build index 0 in the build");
+  if (const auto* first = registry_->Find(0))
+    RequestLoad(first, nullptr);
+  else
+    Log(LogLevel::Error, "No scene with build index 0 in the build");
 }
 
 void Engine::Quit() {

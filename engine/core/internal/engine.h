@@ -34,7 +34,8 @@ namespace gb {
 class Texture;
 
 struct EngineConfig {
-  std::string dataDir;  // holds the preferences file; "" keeps the store in memory only
+  std::string dataDir;           // holds the preferences file; "" keeps the store in memory only
+  bool prefsWaitForDisk = true;  // see PreferenceStore::SetWaitForDisk
   uint64_t seed = 1;
   const SceneRegistry* scenes = nullptr;  // null: no scenes
   HostConnection* host = nullptr;
