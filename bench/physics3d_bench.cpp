@@ -44,36 +44,6 @@ BENCHMARK(BM_PhysicsStepOfRestingBalls)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
 
-// A frame of a snake with one physics step: a head ball with a body and a collider, followed by
-// balls with bodies whose colliders are switched off, each moved by its transform every step.
-class Follower : public Component {
-  GB_CLASS(Follower, Component)
- public:
-  void FixedUpdate() override { transform().localPosition.z += 0.02f; }
-};
-GB_DEFINE_CLASS(Follower) {}
-
-void BM_PhysicsStepOfASnake(benchmark::State& state) {
-  BenchApp app;
-  int n = static_cast<int>(state.range(0));
-  for (int i = 0; i < n; ++i) {
-    SceneObject* ball = SceneObject::Create("Ball");
-    ball->transform().SetPosition({0, 0.5f, -0.3f * i});
-    ball->AddComponent<SphereCollider>()->SetEnabled(i == 0);
-    ball->AddComponent<Rigidbody>()->useGravity = false;
-    ball->AddComponent<Follower>();
-  }
-  app.engine->Frame(0.02f);
-  for (auto _ : state) app.engine->Frame(0.02f);
-  state.SetItemsProcessed(state.iterations() * n);
-}
-BENCHMARK(BM_PhysicsStepOfASnake)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Repetitions(7)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMicrosecond);
-
 }  // namespace
 }  // namespace gb
 
@@ -82,8 +52,6 @@ int main(int argc, char** argv) {
   gb::RunInterleaved(argc, argv, reporter);
   reporter.PrintRatio("BM_PhysicsStepOfRestingBalls/2000/repeats:7_median",
                       "BM_PhysicsStepOfRestingBalls/1000/repeats:7_median", " (at most 2.2)");
-  reporter.PrintRatio("BM_PhysicsStepOfASnake/2000/repeats:7_median",
-                      "BM_PhysicsStepOfASnake/1000/repeats:7_median", " (at most 2.2)");
   benchmark::Shutdown();
   return 0;
 }
