@@ -28,6 +28,7 @@ void RegisterScenes(gb::SceneRegistry& scenes) {
   scenes.Register("MakeSpringRolls", 47, &BuildMakeSpringRolls);
   scenes.Register("FrySpringRolls", 48, &BuildFrySpringRolls);
   scenes.Register("EatSpringRolls", 49, &BuildEatSpringRolls);
+  scenes.Register("WriteFortuneCookieMessage", 51, &BuildWriteFortuneCookieMessage);
   scenes.Register("MeltChocolate", 54, &BuildMeltChocolate);
   scenes.Register("DecorateFortuneCookie", 55, &BuildDecorateFortuneCookie);
   scenes.Register("EatFortuneCookie", 56, &BuildEatFortuneCookie);

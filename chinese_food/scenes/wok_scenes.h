@@ -40,6 +40,7 @@ void BuildMakeSweetDumplings();
 void BuildMeltChocolate();
 void BuildDecorateFortuneCookie();
 void BuildEatFortuneCookie();
+void BuildWriteFortuneCookieMessage();
 // countdown_check_wok.cpp
 void BuildCountdownCheckWok();
 

@@ -110,6 +110,11 @@ std::vector<DishSceneRow> Build() {
   // Its opening, Next and the way to the eating round are the controller's own.
   t.push_back(Row("DecorateFortuneCookie", "FortuneCookieDecorationScene", "EatFortuneCookie", {},
                   std::nullopt, {}));
+  // Home stops the tutorial pointer first (the scene's own); Yes lets every drag item move.
+  DishSceneRow message = Row("WriteFortuneCookieMessage", "WriteFortuneCookieMessageScene",
+                             "BakeFortuneCookies", {1.0f}, std::nullopt, {});
+  message.leaveGate = -1;
+  t.push_back(message);
   DishSceneRow eatCookie = Eating("EatFortuneCookie", "EatFortuneCookieScene");
   eatCookie.eatingBackKey = "ButtonBackClicked";
   eatCookie.pausePopUp = true;
