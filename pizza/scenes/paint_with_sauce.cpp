@@ -77,8 +77,10 @@ void BuildPaintWithSauce() {
   // The dough, its shape frame and the canvas on it; the plate under them.
   SceneObject* plate = gb::kit::UIRect("Plate", canvas, {0, 200}, {760, 760});
   kit::TriggerBox(plate, {700, 700});
+  // The shaped canvas is the dough the player sees; a picture of its own here would be a round
+  // disc in the same colour, hiding the shape, so this layer only carries the dough tint.
   Image* dough = gb::kit::Picture("Dough", canvas, {0, 200}, {760, 760}, Color::white(),
-                                  kit::CircleSprite(64, 64, Color::white()));
+                                  kit::SolidSprite(4, 4, Color::clear()));
   dough->raycastTarget = false;
   Image* frame =
       gb::kit::Picture("ShapeFrame", dough->gameObject(), {0, 0}, {720, 720}, Color(1, 1, 1, 0.4f));

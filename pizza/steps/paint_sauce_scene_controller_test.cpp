@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/animator.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/software_renderer.h"
 #include "engine/render/texture_2d.h"
 #include "engine/ui/image.h"
 #include "painting/daub_canvas.h"
@@ -48,6 +50,35 @@ TEST_F(PaintStep, LeavingUnpaintedStoresThePlainShapeAndNoSauce) {
   EXPECT_EQ(world.manager()->textura, step()->tex);
   EXPECT_FALSE(world.manager()->pizza.putSauceOnPizza);
   ASSERT_NE(world.manager()->sprite, nullptr);
+}
+
+TEST_F(PaintStep, TheCanvasShowsTheHeartDoughOnTheTable) {
+  world.manager()->pizza.dough.color = Color(0.98f, 0.88f, 0.66f, 1);
+  step()->InitShapeAndDough();
+  const Vector2 centre = world.PointOf("CanvasMachine");
+  RenderTexture& screen = SoftwareRenderer::RenderScreenFrame();
+  auto at = [&](Vector2 offset) {
+    return screen.GetPixel32(int(centre.x + offset.x), int(centre.y + offset.y));
+  };
+  const Color32 dough = world.manager()->pizza.dough.color;
+  const Color32 table = Color(0.93f, 0.85f, 0.75f, 1);
+  auto near = [](Color32 a, Color32 b) {
+    return std::abs(a.r - b.r) <= 3 && std::abs(a.g - b.g) <= 3 && std::abs(a.b - b.b) <= 3;
+  };
+  struct Probe {
+    const char* where;
+    Vector2 offset;
+    bool onDough;
+  };
+  // Inside the heart, the dough; beside its point and between its lobes, the table.
+  for (const Probe& p :
+       {Probe{"middle", {0, 0}, true}, Probe{"left lobe", {-170, 80}, true},
+        Probe{"below left", {-250, -250}, false}, Probe{"below right", {250, -250}, false},
+        Probe{"between the lobes", {0, 330}, false}}) {
+    const Color32 seen = at(p.offset);
+    EXPECT_TRUE(near(seen, p.onDough ? dough : table))
+        << p.where << ": " << int(seen.r) << "," << int(seen.g) << "," << int(seen.b);
+  }
 }
 
 TEST_F(PaintStep, TheFirstDragEventOnlySetsUpTheBrushThenStrokesPaintSauce) {
