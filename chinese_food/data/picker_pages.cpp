@@ -23,6 +23,17 @@ std::shared_ptr<ItemsColors> MakeColors(const std::string& name) {
     c->colors = {Color(0.98f, 0.86f, 0.45f, 1), Color(0.45f, 0.75f, 0.30f, 1),
                  Color(0.80f, 0.25f, 0.40f, 1), Color(0.95f, 0.55f, 0.20f, 1),
                  Color(0.22f, 0.22f, 0.26f, 1)};
+  } else if (name == "SweetDumplingsGlazeColors") {
+    // The shaped dumplings in the sugar tray, flavours as the dough's: rice, matcha,
+    // strawberry, taro, mango.
+    c->colors = {Color(0.97f, 0.94f, 0.88f, 1), Color(0.50f, 0.76f, 0.36f, 1),
+                 Color(0.95f, 0.50f, 0.60f, 1), Color(0.66f, 0.50f, 0.88f, 1),
+                 Color(0.98f, 0.70f, 0.22f, 1)};
+  } else if (name == "SweetDumplingsCookedColors") {
+    // Boiled, a shade glossier; the same flavours in the same order.
+    c->colors = {Color(1.00f, 0.98f, 0.94f, 1), Color(0.60f, 0.84f, 0.46f, 1),
+                 Color(0.99f, 0.60f, 0.70f, 1), Color(0.74f, 0.60f, 0.94f, 1),
+                 Color(1.00f, 0.80f, 0.32f, 1)};
   } else if (name == "DimSumColors") {
     // Plain, green tea, rose, butterfly pea.
     c->colors = {Color(0.97f, 0.95f, 0.88f, 1), Color(0.55f, 0.82f, 0.42f, 1),

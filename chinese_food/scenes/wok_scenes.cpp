@@ -19,6 +19,9 @@ void RegisterScenes(gb::SceneRegistry& scenes) {
   scenes.Register("DimSumMakingMachine", 26, &BuildDimSumMakingMachine);
   scenes.Register("SpringRollsMixIngredients", 27, &BuildSpringRollsMixIngredients);
   scenes.Register("MakeSweetDumplings", 37, &BuildMakeSweetDumplings);
+  scenes.Register("SugarGlaze", 38, &BuildSugarGlaze);
+  scenes.Register("CookSweetDumplings", 39, &BuildCookSweetDumplings);
+  scenes.Register("EatSweetDumplings", 40, &BuildEatSweetDumplings);
   scenes.Register("BoilNoodles", 41, &BuildBoilNoodles);
   scenes.Register("CookNoodles", 42, &BuildCookNoodles);
   scenes.Register("EatNoodles", 43, &BuildEatNoodles);

@@ -27,6 +27,10 @@ void BuildEatNoodles();
 void BuildDimSumMakingMachine();
 void BuildCookDimSum();
 void BuildEatDimSum();
+// dishes/sweet_dumplings/scenes/: the glaze, the cooking and the eating round
+void BuildSugarGlaze();
+void BuildCookSweetDumplings();
+void BuildEatSweetDumplings();
 // dishes/spring_rolls/scenes/
 void BuildSpringRollsMixIngredients();
 void BuildSpringRollsBakeWrapper();

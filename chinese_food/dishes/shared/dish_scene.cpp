@@ -59,6 +59,10 @@ int ChosenColour() {
   return GameData::selectedColor < 0 ? 1 : GameData::selectedColor.get();
 }
 
+int ChosenFlavour() {
+  return GameData::selectedFlavor < 0 ? 1 : GameData::selectedFlavor.get();
+}
+
 bool Tint(gb::Graphic* graphic, const ItemsColors* colors, int index, std::string_view user) {
   if (!colors) {
     gb::Debug::LogWarning(std::string(user) + ": no colour list");

@@ -90,6 +90,8 @@ void LoadScene(const std::string& scene);
 void TapActionOn(ItemAction* action);
 // `GameData.selectedColor` where a scene needs a colour: a negative value reads as 1.
 int ChosenColour();
+// `GameData.selectedFlavor` for the scenes after the dough: a negative value reads as 1.
+int ChosenFlavour();
 // Tints `graphic` with colour `index` of `colors`; a missing list or colour is logged (naming
 // `user`) and leaves the graphic as it was. False then.
 bool Tint(gb::Graphic* graphic, const ItemsColors* colors, int index, std::string_view user);

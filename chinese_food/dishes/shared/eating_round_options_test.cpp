@@ -1,24 +1,15 @@
-// The eating stage on the sweet-dumpling round's row: the tap-to-eat pop-up held back until
-// hint 0 is over, the pause pop-up only while eating, its Continue, the back-key action
-// "ButtonBackClicked" answered as Home, and a win without "KRAJ".
+// The eating stage on the sweet-dumpling round's row ("EatSweetDumplings"): the tap-to-eat pop-up
+// held back until hint 0 is over, the pause pop-up only while eating, its Continue, the back-key
+// action "ButtonBackClicked" answered as Home, and a win without "KRAJ".
 #include <gtest/gtest.h>
 
 #include "chinese_food/dishes/shared/eating_stage.h"
-#include "chinese_food/dishes/shared/scenes/dish_scene_kit.h"
 #include "chinese_food/frame/escape_button_manager.h"
 #include "chinese_food/frame/global_variables_wok.h"
 #include "chinese_food/testing/dish_test_app.h"
 #include "engine/animation/animator.h"
 
 namespace wok {
-
-// A stage on the dumpling round's row with nothing to eat: the test calls `Win`.
-class DumplingRoundUnderTest : public EatingStage {
-  GB_CLASS(DumplingRoundUnderTest, EatingStage)
- public:
-  DumplingRoundUnderTest() : EatingStage("EatSweetDumplings") {}
-};
-GB_DEFINE_CLASS(DumplingRoundUnderTest) {}
 
 namespace {
 
@@ -29,14 +20,7 @@ struct DumplingRound : ::testing::Test {
   EatingStage* stage = nullptr;
 
   void SetUp() override {
-    static const bool registered = testing::Scenes().Register("DumplingRoundFixture", 98, [] {
-      gb::SceneObject* cam = kit::MainCamera();
-      auto* ctl = cam->AddComponent<DumplingRoundUnderTest>();
-      kit::DishScreen s = kit::MakeDishScreen(ctl, kit::kCream);
-      kit::EatingScreen(ctl, s);
-    });
-    ASSERT_TRUE(registered);
-    d.Open("DumplingRoundFixture", 0.0f);
+    d.Open("EatSweetDumplings", 0.0f);
     stage = gb::FindObjectOfType<EatingStage>();
     ASSERT_NE(stage, nullptr);
   }
