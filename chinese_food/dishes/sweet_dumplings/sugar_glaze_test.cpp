@@ -60,6 +60,20 @@ struct Glaze : ::testing::Test {
   }
 };
 
+// A flavour picked for the dough has its colour in the glaze and after the boiling: the tables
+// list the same flavours, and a negative flavour read as 1 needs at least two.
+TEST(SweetDumplingColours, EveryDoughFlavourHasAColourInTheLaterScenes) {
+  const auto dough = PickerPages::Colors("SweetDumplingsDoughColors");
+  ASSERT_NE(dough, nullptr);
+  ASSERT_GE(dough->colors.size(), 2u);
+  for (const char* table : {"SweetDumplingsGlazeColors", "SweetDumplingsCookedColors"}) {
+    SCOPED_TRACE(table);
+    const auto later = PickerPages::Colors(table);
+    ASSERT_NE(later, nullptr);
+    EXPECT_EQ(later->colors.size(), dough->colors.size());
+  }
+}
+
 TEST_F(Glaze, TheFlavourTintsTheDumplingsAndOneOutsideTheTableIsLoggedAndLeavesThem) {
   struct Case {
     int flavour;
