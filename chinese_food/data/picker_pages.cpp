@@ -207,6 +207,13 @@ std::shared_ptr<ScrollMenuGroup> MakePage(const std::string& name) {
                           {Color(0.55f, 0.15f, 0.12f, 1), Color(0.15f, 0.13f, 0.12f, 1),
                            Color(0.80f, 0.60f, 0.35f, 1), Color(1.00f, 0.85f, 0.35f, 1)},
                           true);
+  // The jars' page also carries their colours: the batter takes the colour of the jar.
+  if (name == "FortuneCookieFlavors") {
+    auto p = ColourPicturePage("FortuneCookieFlavorsUnlocked", "FortuneCookieColors", true,
+                               {true, true, true, true, true});
+    p->itemColors = PickerPages::Colors("FortuneCookieColors");
+    return p;
+  }
   // Beef, chicken, shrimp, pork.
   if (name == "Meats")
     return IngredientPage("MeatsUnlocked",

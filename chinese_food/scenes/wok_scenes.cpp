@@ -15,7 +15,7 @@ void RegisterScenes(gb::SceneRegistry& scenes) {
   scenes.Register("SelectMiniGame", 22, &BuildSelectMiniGame);
   scenes.Register("NoodlesMakingMachine", 23, &BuildNoodlesMakingMachine);
   scenes.Register("SweetDumplingsDough", 24, &BuildSweetDumplingsDough);
-  scenes.Register("FortuneCookieMixIngredients", 25, &BuildFortuneCookiesStandIn);
+  scenes.Register("FortuneCookieMixIngredients", 25, &BuildFortuneCookieMixIngredients);
   scenes.Register("DimSumMakingMachine", 26, &BuildDimSumMakingMachine);
   scenes.Register("SpringRollsMixIngredients", 27, &BuildSpringRollsMixIngredients);
   scenes.Register("MakeSweetDumplings", 37, &BuildMakeSweetDumplings);

@@ -16,8 +16,6 @@ void BuildHomeSceneWok();
 void BuildTransitionSceneWok();
 // select_mini_game.cpp
 void BuildSelectMiniGame();
-// dish_stand_in_scenes.cpp
-void BuildFortuneCookiesStandIn();
 // dishes/noodles/scenes/
 void BuildNoodlesMakingMachine();
 void BuildBoilNoodles();
@@ -41,6 +39,7 @@ void BuildEatSpringRolls();
 void BuildSweetDumplingsDough();
 void BuildMakeSweetDumplings();
 // dishes/fortune_cookies/scenes/
+void BuildFortuneCookieMixIngredients();
 void BuildMeltChocolate();
 void BuildDecorateFortuneCookie();
 void BuildEatFortuneCookie();

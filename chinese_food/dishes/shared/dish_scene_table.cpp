@@ -119,6 +119,20 @@ std::vector<DishSceneRow> Build() {
   eatCookie.eatingBackKey = "ButtonBackClicked";
   eatCookie.pausePopUp = true;
   t.push_back(eatCookie);
+
+  DishSceneRow batter = Unblocking(Row("FortuneCookieMixIngredients", "FortuneCookieMixIngredients",
+                                       "StretchAndCutDough", {1.0f}, 1.0f, {}));
+  batter.nextAtOnce = true;
+  t.push_back(batter);
+  // The back-key action comes with the hint, a second after the curtain.
+  DishSceneRow stretch = Row("StretchAndCutDough", "FortuneCookieStretchAndCutDough",
+                             "BakeFortuneCookies", {1.0f}, 1.0f, {});
+  stretch.unblockAfterRealTime = 1.0f;
+  stretch.nextAtOnce = true;
+  t.push_back(stretch);
+  t.push_back(Row("BakeFortuneCookies", "FortuneCookieBake", "MakeFortuneCookies", {1.0f},
+                  std::nullopt, {}));
+  t.push_back(Row("MakeFortuneCookies", "MakeFortuneCookies", "MeltChocolate", {0.1f}, 0.5f, {}));
   return t;
 }
 

@@ -300,7 +300,8 @@ Strip MakeStrip(gb::SceneObject* parent, gb::Vector2 pos, const std::string& ite
       drag->animator = States(item, {{"Idle", nullptr},
                                      {"flavorBottle", pour("flavorBottle")},
                                      {"flavorBottle2", pour("flavorBottle2")},
-                                     {"SelectFill", dip}});
+                                     {"SelectFill", dip},
+                                     {"selectFlavorJar", pour("selectFlavorJar")}});
     }
     s.items.push_back(holder);
   }
