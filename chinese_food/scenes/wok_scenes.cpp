@@ -31,7 +31,10 @@ void RegisterScenes(gb::SceneRegistry& scenes) {
   scenes.Register("MakeSpringRolls", 47, &BuildMakeSpringRolls);
   scenes.Register("FrySpringRolls", 48, &BuildFrySpringRolls);
   scenes.Register("EatSpringRolls", 49, &BuildEatSpringRolls);
+  scenes.Register("StretchAndCutDough", 50, &BuildStretchAndCutDough);
   scenes.Register("WriteFortuneCookieMessage", 51, &BuildWriteFortuneCookieMessage);
+  scenes.Register("BakeFortuneCookies", 52, &BuildBakeFortuneCookies);
+  scenes.Register("MakeFortuneCookies", 53, &BuildMakeFortuneCookies);
   scenes.Register("MeltChocolate", 54, &BuildMeltChocolate);
   scenes.Register("DecorateFortuneCookie", 55, &BuildDecorateFortuneCookie);
   scenes.Register("EatFortuneCookie", 56, &BuildEatFortuneCookie);

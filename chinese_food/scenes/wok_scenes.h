@@ -40,6 +40,9 @@ void BuildSweetDumplingsDough();
 void BuildMakeSweetDumplings();
 // dishes/fortune_cookies/scenes/
 void BuildFortuneCookieMixIngredients();
+void BuildStretchAndCutDough();
+void BuildBakeFortuneCookies();
+void BuildMakeFortuneCookies();
 void BuildMeltChocolate();
 void BuildDecorateFortuneCookie();
 void BuildEatFortuneCookie();

@@ -9,7 +9,6 @@
 #include "chinese_food/frame/scroll_menu.h"
 #include "chinese_food/frame/tutorial.h"
 #include "engine/animation/animator.h"
-#include "engine/particles/particle_system.h"
 #include "engine/ui/canvas_group.h"
 #include "launcher/core/global_value.h"
 
@@ -113,12 +112,6 @@ gb::Sequence FortuneCookieMixIngredients::WaitNextPhase(int phase) {
     SetActive(scrollMenu.get(), false);
     Tutorial::Show(5);
   }
-}
-
-void FortuneCookieMixIngredients::PlayParticles() {
-  if (!psLevelCompleted) return;
-  psLevelCompleted->gameObject()->SetActive(true);
-  psLevelCompleted->Play();
 }
 
 gb::Sequence FortuneCookieMixIngredients::EndMixing() {

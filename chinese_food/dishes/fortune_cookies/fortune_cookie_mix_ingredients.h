@@ -32,7 +32,6 @@ class FortuneCookieMixIngredients : public BatterScene {
 
  private:
   void ChooseFlavour(int flavour);
-  void PlayParticles();
 };
 
 }  // namespace wok

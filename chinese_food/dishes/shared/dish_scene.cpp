@@ -198,12 +198,15 @@ gb::Sequence DishScene::LoadNextScene() {
 
 void DishScene::NextPhase(std::string /*step*/) {}
 
+void DishScene::PlayParticles() {
+  if (!psLevelCompleted) return;
+  psLevelCompleted->gameObject()->SetActive(true);
+  psLevelCompleted->Play();
+}
+
 void DishScene::CompletionStep() {
   ShowNext(true);
-  if (psLevelCompleted) {
-    psLevelCompleted->gameObject()->SetActive(true);
-    psLevelCompleted->Play();
-  }
+  PlayParticles();
   FrameCalls::PlaySound("ActionCompleted");
 }
 

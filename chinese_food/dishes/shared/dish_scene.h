@@ -74,6 +74,8 @@ class DishScene : public gb::Component {
   void StopLoopingSounds();
   void ReadyStep();
   void ShowNext(bool show);
+  // The level-completed particles shown and played.
+  void PlayParticles();
 
  private:
   std::string scene_;

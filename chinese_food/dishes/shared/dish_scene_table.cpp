@@ -130,8 +130,10 @@ std::vector<DishSceneRow> Build() {
   stretch.unblockAfterRealTime = 1.0f;
   stretch.nextAtOnce = true;
   t.push_back(stretch);
+  // Yes stops the oven's hum, or leaving while the cookies bake would loop it on through the
+  // scenes after.
   t.push_back(Row("BakeFortuneCookies", "FortuneCookieBake", "MakeFortuneCookies", {1.0f},
-                  std::nullopt, {}));
+                  std::nullopt, {"MachineOnSound"}));
   t.push_back(Row("MakeFortuneCookies", "MakeFortuneCookies", "MeltChocolate", {0.1f}, 0.5f, {}));
   return t;
 }
