@@ -48,7 +48,7 @@ struct Bake : ::testing::Test {
 
 TEST_F(Bake, TheCookiesFromChildOneTakeTheFlavourAndTheTrayWaitsTwoSeconds) {
   Open(1.9f);
-  const gb::Color flavour = PickerPages::Colors("FortuneCookieDoughColors")->colors[2];
+  const gb::Color flavour = PickerPages::Colors("FortuneCookieColors")->colors[2];
   EXPECT_NE(Child(0)->color, flavour);  // the plate is no cookie
   for (int i = 1; i <= 4; ++i) EXPECT_EQ(Child(i)->color, flavour);
   EXPECT_EQ(DragItem::OneItemEnabledNo.get(), 1);

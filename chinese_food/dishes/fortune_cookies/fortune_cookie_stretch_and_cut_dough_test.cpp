@@ -179,7 +179,7 @@ TEST_F(Stretch, OnlyFramesWithAPinStepRollAndFourSecondsOfThemRollTheDoughFlat) 
 
 TEST_F(Stretch, FourCutsBringTheTrayAndFourCirclesOnItCompleteTheScene) {
   Open(-1);
-  const Color flavour0 = PickerPages::Colors("FortuneCookieDoughColors")->colors[0];
+  const Color flavour0 = PickerPages::Colors("FortuneCookieColors")->colors[0];
   EXPECT_EQ(ctl->imgDoughColor, flavour0);  // no flavour chosen: the first
   EXPECT_EQ(SceneObject::Find("Dough/DoughSheet")->GetComponent<Image>()->color, flavour0);
   RollFlat();

@@ -49,7 +49,7 @@ struct Fold : ::testing::Test {
 
 TEST_F(Fold, ACookieAtTheWorkSpotClosesOverThePaperAndATapFoldsIt) {
   Open(0.5f);
-  const gb::Color flavour0 = PickerPages::Colors("FortuneCookieDoughColors")->colors[0];
+  const gb::Color flavour0 = PickerPages::Colors("FortuneCookieColors")->colors[0];
   EXPECT_EQ(Cookie(0).transform().GetChild(0)->gameObject()->GetComponent<gb::Image>()->color,
             flavour0);
   EXPECT_FALSE(FortuneCookieDrag::bEnabled.get());

@@ -15,7 +15,7 @@ void BuildBakeFortuneCookies() {
   gb::SceneObject* cam = MainCamera();
   auto* ctl = cam->AddComponent<FortuneCookieBake>();
   DishScreen s = MakeDishScreen(ctl, kCream);
-  ctl->itemsColors = PickerPages::Colors("FortuneCookieDoughColors");
+  ctl->itemsColors = PickerPages::Colors("FortuneCookieColors");
   ctl->sprBaked = CircleArt(150, 150, {0.93f, 0.72f, 0.42f, 1});
 
   Prop("Table", s.kitchen, {0, -600}, {1080, 720}, {0.62f, 0.42f, 0.26f, 1});

@@ -48,7 +48,7 @@ void BuildMakeFortuneCookies() {
   gb::SceneObject* cam = MainCamera();
   auto* ctl = cam->AddComponent<MakeFortuneCookies>();
   DishScreen s = MakeDishScreen(ctl, kCream);
-  ctl->itemsColors = PickerPages::Colors("FortuneCookieDoughColors");
+  ctl->itemsColors = PickerPages::Colors("FortuneCookieColors");
 
   Prop("Table", s.kitchen, {0, -300}, {1080, 1300}, {0.62f, 0.42f, 0.26f, 1});
   Prop("Shelf", s.kitchen, {0, kPlaceY}, {1000, 240}, {0.55f, 0.56f, 0.6f, 1});

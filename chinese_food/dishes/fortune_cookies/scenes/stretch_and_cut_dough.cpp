@@ -31,9 +31,9 @@ void BuildStretchAndCutDough() {
   gb::SceneObject* cam = MainCamera();
   auto* ctl = cam->AddComponent<FortuneCookieStretchAndCutDough>();
   DishScreen s = MakeDishScreen(ctl, kCream);
-  ctl->itemsColors = PickerPages::Colors("FortuneCookieDoughColors");
+  ctl->itemsColors = PickerPages::Colors("FortuneCookieColors");
 
-  Prop("Table", s.kitchen, {0, -150}, {1080, 1500}, {0.62f, 0.42f, 0.26f, 1});
+  Prop("Table", s.kitchen, {0, -150}, {1080, 1500}, {0.74f, 0.78f, 0.82f, 1});
   Prop("Board", s.kitchen, kDough, {900, 760}, {0.85f, 0.7f, 0.5f, 1});
   gb::kit::UIRect("TopMovementLimit", s.frame.canvas, {0, 700}, {10, 10});
   gb::kit::UIRect("BotMovementLimit", s.frame.canvas, {0, -860}, {10, 10});
@@ -75,8 +75,12 @@ void BuildStretchAndCutDough() {
                            .Event(0.6f, "CutDough")
                            .Build()}});
 
-  // One cut circle: the template, laid under a spot by each cut.
-  gb::SceneObject* prefab = gb::kit::UIRect("DoughCutPiece", s.kitchen, {0, 0}, {180, 180});
+  // One cut circle: the template, laid under a spot by each cut; its rim stays on the dough when
+  // the circle is taken.
+  gb::SceneObject* prefab =
+      Prop("DoughCutPiece", s.kitchen, {0, 0}, {196, 196}, {0.3f, 0.2f, 0.1f, 0.35f}, true)
+          ->gameObject();
+  prefab->GetComponent<gb::Image>()->raycastTarget = false;
   gb::SceneObject* piece =
       Prop("DoughCut", prefab, {0, 0}, {180, 180}, gb::Color::white(), true)->gameObject();
   piece->AddComponent<RawDoughCut>();
