@@ -21,7 +21,8 @@ constexpr gb::Vector2 kPaper{-330, -640};
 // One cookie: flat, closed over the paper ("fc1") and folded. The flat and the folded one take
 // the flavour's tint; the closed one waits transparent (and active, so that the paper can nest in
 // it) until it takes the flat one's colour.
-FortuneCookieDrag* Cookie(gb::SceneObject* place, gb::SceneObject* workSpot) {
+FortuneCookieDrag* Cookie(gb::SceneObject* place, gb::SceneObject* workSpot,
+                          gb::SceneObject* bottom) {
   using namespace kit;
   gb::SceneObject* cookie = gb::kit::UIRect("FortuneCookie", place, {0, 0}, {180, 180});
   gb::SceneObject* flat =
@@ -38,6 +39,11 @@ FortuneCookieDrag* Cookie(gb::SceneObject* place, gb::SceneObject* workSpot) {
   folded->SetActive(false);
   auto* drag = cookie->AddComponent<FortuneCookieDrag>();
   drag->TargetPoint.push_back(&workSpot->transform());
+  // Its centre stays between the shelf's top and the table's foot (the top limit is found by
+  // name).
+  drag->TestTopMovementLimit = &cookie->transform();
+  drag->TestBotMovementLimit = &cookie->transform();
+  drag->BotMovementLimit = &bottom->transform();
   return drag;
 }
 
@@ -55,11 +61,12 @@ void BuildMakeFortuneCookies() {
   gb::kit::UIRect("TopMovementLimit", s.kitchen, {0, 620}, {10, 10});
   Prop("Plate", s.kitchen, kWorkSpot, {420, 420}, {0.97f, 0.97f, 0.95f, 1}, true);
   gb::SceneObject* workSpot = Marker("WorkSpot", s.kitchen, kWorkSpot);
+  gb::SceneObject* bottom = Marker("BotMovementLimit", s.kitchen, {0, -860});
 
   for (int i = 0; i < 4; ++i) {
     gb::SceneObject* place =
         Marker("CookiePlace" + std::to_string(i + 1), s.kitchen, {kPlaceX[i], kPlaceY});
-    ctl->fortuneCookies.push_back(Cookie(place, workSpot));
+    ctl->fortuneCookies.push_back(Cookie(place, workSpot, bottom));
   }
 
   // The paper goes into the cookie at the work spot and comes back for the next one.
