@@ -194,7 +194,7 @@ TEST_F(Message, NextCopiesThePaperInkAndStickersAndPhotographsThem) {
   EXPECT_EQ(photo->texture()->width(), 896);
   EXPECT_EQ(photo->texture()->height(), 640);
   d.app.Run(1.5f);
-  EXPECT_EQ(gb::SceneManager::GetActiveScene().name, "TransitionScene_wok");
+  EXPECT_EQ(gb::SceneManager::GetActiveScene().name, "BakeFortuneCookies");
 }
 
 TEST_F(Message, ClearImageMakesAsManyTexelsTransparentAsTheTextureHas) {

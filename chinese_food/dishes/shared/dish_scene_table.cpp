@@ -125,8 +125,9 @@ std::vector<DishSceneRow> Build() {
   batter.nextAtOnce = true;
   t.push_back(batter);
   // The back-key action comes with the hint, a second after the curtain.
+  // Nothing else leads to the message paper, so the rolling hands on to it.
   DishSceneRow stretch = Row("StretchAndCutDough", "FortuneCookieStretchAndCutDough",
-                             "BakeFortuneCookies", {1.0f}, 1.0f, {});
+                             "WriteFortuneCookieMessage", {1.0f}, 1.0f, {});
   stretch.unblockAfterRealTime = 1.0f;
   stretch.nextAtOnce = true;
   t.push_back(stretch);
