@@ -48,10 +48,5 @@ BENCHMARK(BM_PhysicsStepOfRestingBalls)
 }  // namespace gb
 
 int main(int argc, char** argv) {
-  gb::RatioReporter reporter;
-  gb::RunInterleaved(argc, argv, reporter);
-  reporter.PrintRatio("BM_PhysicsStepOfRestingBalls/2000/repeats:7_median",
-                      "BM_PhysicsStepOfRestingBalls/1000/repeats:7_median", " (at most 2.2)");
-  benchmark::Shutdown();
-  return 0;
+  return gb::RunSizeRatioMain(argc, argv, "BM_PhysicsStepOfRestingBalls", 1000, 2000, " (at most 2.2)");
 }

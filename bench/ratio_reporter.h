@@ -38,4 +38,18 @@ inline void RunInterleaved(int argc, char** argv, RatioReporter& reporter) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
 }
 
+// The main of a benchmark registered at two sizes with seven repetitions: runs them interleaved
+// and prints the ratio of the larger size's median to the smaller's, against `limit`.
+inline int RunSizeRatioMain(int argc, char** argv, const std::string& name, int small, int large,
+                            const char* limit) {
+  RatioReporter reporter;
+  RunInterleaved(argc, argv, reporter);
+  auto median = [&](int size) {
+    return name + "/" + std::to_string(size) + "/repeats:7_median";
+  };
+  reporter.PrintRatio(median(large).c_str(), median(small).c_str(), limit);
+  benchmark::Shutdown();
+  return 0;
+}
+
 }  // namespace gb
