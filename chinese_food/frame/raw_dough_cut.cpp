@@ -1,6 +1,5 @@
 #include "chinese_food/frame/raw_dough_cut.h"
 
-#include "chinese_food/frame/drag_pointer.h"
 #include "chinese_food/frame/drag_tool_steps.h"
 #include "chinese_food/frame/frame_calls.h"
 #include "chinese_food/frame/target_search.h"
@@ -43,10 +42,7 @@ void RawDoughCut::Awake() {
 
 Sequence RawDoughCut::TakeStartPose() {
   co_await WaitForSeconds{0.1f};
-  if (SceneObject* holder = SceneObject::Find("ActiveItemHolder"))
-    DragItemParent = &holder->transform();
-  ParentOld = transform().parent();
-  StartPosition = transform().position();
+  RememberHome();
   DragScale = kind().dragScale;
   EndScale = kind().endScale;
   Transform* holder = ParentOld ? ParentOld->parent() : nullptr;
@@ -61,50 +57,15 @@ void RawDoughCut::SetFryerStartPostionAndScale() {
   StartPosition = transform().position();
 }
 
-void RawDoughCut::OnBeginDrag(PointerEventData&) {
-  if (!Enabled() || bMovingBack || bIskoriscen) return;
-  StopAllCoroutines();
-  if (bDrag) return;
-  CancelInvoke("TestTarget");
-  InvokeRepeating("TestTarget", 0.1f, 0.1f);
-  bDrag = true;
-  diffPos = transform().position() - DragPointer::World(0);
-  diffPos.z = 0;
-  transform().SetParent(DragItemParent.get(), true);
-  transform().localScale = DragScale;
-  FrameCalls::StopTutorial();
-  TestTarget();
-}
-
-void RawDoughCut::Update() {
-  if (!Enabled() || !bDrag) return;
-  Vector2 p = DragPointer::Screen();
-  x = p.x;
-  y = p.y;
-  Vector3 pos = transform().position();
-  Vector3 target = DragPointer::World(10) + diffPos;
+DraggedPiece::MovementLimits RawDoughCut::Limits() {
   if (!TopMovementLimit) {
     if (SceneObject* limit = SceneObject::Find(kind().topLimitName))
       TopMovementLimit = &limit->transform();
   }
   if (!TestTopMovementLimit) TestTopMovementLimit = &transform();
-  const bool bottom = kind().bottomLimit;
-  target = ClampToMovementLimits(target, pos, TestTopMovementLimit.get(), TopMovementLimit.get(),
-                                 bottom ? TestBotMovementLimit.get() : nullptr,
-                                 bottom ? BotMovementLimit.get() : nullptr);
-  transform().SetPosition(Vector3::Lerp(pos, target, 10 * Time::deltaTime()));
-}
-
-void RawDoughCut::OnDrag(PointerEventData&) {}
-
-void RawDoughCut::OnEndDrag(PointerEventData&) {
-  if (!bDrag) return;
-  bDrag = false;
-  StartCoroutine("MoveBack");
-}
-
-void RawDoughCut::OnApplicationFocus(bool hasFocus) {
-  OnFocusChange(hasFocus, appFoucs, bDrag, [this] { EndDragAndFlyHome(*this, bDrag, false); });
+  MovementLimits limits = DraggedPiece::Limits();
+  if (!kind().bottomLimit) limits.testBottom = limits.bottom = nullptr;
+  return limits;
 }
 
 void RawDoughCut::TestTarget() {

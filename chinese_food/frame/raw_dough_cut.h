@@ -1,54 +1,23 @@
 #pragma once
 
-#include <vector>
-
-#include "engine/engine.h"
-#include "engine/ui/event_handlers.h"
+#include "chinese_food/frame/dragged_piece.h"
 
 namespace wok {
 
 // A piece of cut dough dragged onto a tray: it flies into the nearest free place in reach,
 // reports "Dough" and stays there; released without a place it flies back. The fried spring
 // roll (`RawSpringRoll`) is the same piece with the few values of `Kind` changed.
-class RawDoughCut : public gb::Component,
-                    public gb::IBeginDragHandler,
-                    public gb::IDragHandler,
-                    public gb::IEndDragHandler {
+class RawDoughCut : public DraggedPiece {
   GB_CLASS(RawDoughCut, gb::Component)
  public:
   static inline gb::Static<bool> bEnabled{false};
 
-  gb::Vector3 StartPosition;
-  gb::Vector3 StartScale{1, 1, 1};
-  gb::Vector3 DragScale{1.6f, 1, 1};
-  gb::Vector3 EndScale{1.2f, 0.75f, 1};
-  bool bDrag = false;
-  float x = 0;
-  float y = 0;
-  gb::Vector3 diffPos;
-  bool bIskoriscen = false;
-  gb::Ref<gb::Transform> TestPoint;
-  std::vector<gb::Ref<gb::Transform>> TargetPoint;
-  float testDistance = 0.5f;
-  gb::Ref<gb::Transform> ParentOld;
-  gb::Ref<gb::Transform> DragItemParent;
-  float scaleFactor = 1;
-  gb::Ref<gb::Transform> TestTopMovementLimit;
-  gb::Ref<gb::Transform> TestBotMovementLimit;
-  gb::Ref<gb::Transform> TopMovementLimit;
-  gb::Ref<gb::Transform> BotMovementLimit;
-  bool bMovingBack = false;
-  bool appFoucs = true;
+  RawDoughCut() : DraggedPiece({1.6f, 1, 1}, {1.2f, 0.75f, 1}) {}
 
   void Awake() override;
-  void Update() override;
-  void OnApplicationFocus(bool hasFocus) override;
-  void OnBeginDrag(gb::PointerEventData& eventData) override;
-  void OnDrag(gb::PointerEventData& eventData) override;
-  void OnEndDrag(gb::PointerEventData& eventData) override;
 
   void SetFryerStartPostionAndScale();
-  void TestTarget();
+  void TestTarget() override;
   gb::Sequence SnapToTarget(gb::SceneObject* place);
   gb::Sequence MoveBack();
 
@@ -65,7 +34,8 @@ class RawDoughCut : public gb::Component,
     const char* settledStep;
   };
   virtual const Kind& kind() const;
-  bool Enabled() const { return *kind().enabled; }
+  bool Enabled() const override { return *kind().enabled; }
+  MovementLimits Limits() override;
 
  private:
   gb::Sequence TakeStartPose();

@@ -1,8 +1,6 @@
 #include "chinese_food/dishes/fortune_cookies/fortune_cookie_drag.h"
 
 #include "chinese_food/frame/drag_item.h"
-#include "chinese_food/frame/drag_pointer.h"
-#include "chinese_food/frame/drag_tool_steps.h"
 #include "chinese_food/frame/frame_calls.h"
 #include "chinese_food/frame/target_search.h"
 #include "chinese_food/frame/tutorial.h"
@@ -41,10 +39,7 @@ void FortuneCookieDrag::Awake() {
 
 Sequence FortuneCookieDrag::TakeStartPose() {
   co_await WaitForSeconds{0.1f};
-  if (SceneObject* holder = SceneObject::Find("ActiveItemHolder"))
-    DragItemParent = &holder->transform();
-  ParentOld = transform().parent();
-  StartPosition = transform().position();
+  RememberHome();
   StartScale = transform().localScale;
   DragScale = Vector3(1.3f, 1.3f, 1);
   EndScale = Vector3(1.3f, 1.3f, 1);
@@ -67,47 +62,13 @@ void FortuneCookieDrag::SetColor(float r, float g, float b, float a) {
   }
 }
 
-void FortuneCookieDrag::OnBeginDrag(PointerEventData&) {
-  if (!bEnabled || bMovingBack || bIskoriscen) return;
-  StopAllCoroutines();
-  if (bDrag) return;
-  CancelInvoke("TestTarget");
-  InvokeRepeating("TestTarget", 0.1f, 0.1f);
-  bDrag = true;
-  diffPos = transform().position() - DragPointer::World(0);
-  diffPos.z = 0;
-  transform().SetParent(DragItemParent.get(), true);
-  transform().localScale = DragScale;
-  FrameCalls::StopTutorial();
+void FortuneCookieDrag::PickedUp() {
   FrameCalls::PlaySound("PlugInSound");
-  TestTarget();
 }
 
-void FortuneCookieDrag::Update() {
-  if (!bEnabled || !bDrag) return;
-  Vector2 p = DragPointer::Screen();
-  x = p.x;
-  y = p.y;
-  Vector3 pos = transform().position();
-  Vector3 target = ClampToMovementLimits(DragPointer::World(10) + diffPos, pos,
-                                         TestTopMovementLimit.get(), TopMovementLimit.get(),
-                                         TestBotMovementLimit.get(), BotMovementLimit.get());
-  transform().SetPosition(Vector3::Lerp(pos, target, 10 * Time::deltaTime()));
-}
-
-void FortuneCookieDrag::OnDrag(PointerEventData&) {}
-
-void FortuneCookieDrag::OnEndDrag(PointerEventData&) {
-  if (!bDrag) return;
-  bDrag = false;
-  StartCoroutine("MoveBack");
-}
-
-void FortuneCookieDrag::OnApplicationFocus(bool hasFocus) {
-  OnFocusChange(hasFocus, appFoucs, bDrag, [this] {
-    bStretchDough = false;
-    EndDragAndFlyHome(*this, bDrag);
-  });
+void FortuneCookieDrag::DragLost() {
+  bStretchDough = false;
+  DraggedPiece::DragLost();
 }
 
 void FortuneCookieDrag::TestTarget() {
