@@ -12,32 +12,27 @@
 #include "chinese_food/frame/game_data.h"
 #include "chinese_food/frame/mixer.h"
 #include "chinese_food/frame/scroll_menu.h"
+#include "chinese_food/testing/batter_fixture.h"
 #include "chinese_food/testing/dish_test_app.h"
 #include "engine/animation/animator.h"
-#include "engine/render/sprite.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/event_trigger.h"
 #include "engine/ui/image.h"
 #include "launcher/core/global_value.h"
 
 namespace wok {
 
+using testing::Active;
 using testing::DishTestApp;
+using testing::MixingTool;
 
 namespace {
 
-bool Active(const std::string& path) {
-  gb::SceneObject* o = gb::SceneObject::Find(path);
-  return o && o->activeInHierarchy();
-}
-
-// The dish scenes with the log lines they wrote.
-struct FortuneApp {
-  DishTestApp d;
-  std::vector<std::string> warnings;
-  FortuneApp() {
+// The warnings the game logged from the start of this on.
+struct Warnings {
+  std::vector<std::string> lines;
+  explicit Warnings(DishTestApp& d) {
     d.app.engine().trace().Subscribe([this](const gb::TraceEvent& e) {
-      if (e.kind == gb::TraceKind::Log && e.detail == "warning") warnings.push_back(e.value);
+      if (e.kind == gb::TraceKind::Log && e.detail == "warning") lines.push_back(e.value);
     });
   }
 };
@@ -64,31 +59,28 @@ INSTANTIATE_TEST_SUITE_P(Table, JarFlavour,
                                            JarCase{"Butter", std::nullopt}));
 
 TEST(FortuneCookieFlavour, NoneChosenCountsAsTheFirstAndAColourOutsideTheListIsLogged) {
-  FortuneApp f;
+  DishTestApp d;
+  Warnings warnings{d};
   ItemsColors colors{{gb::Color::red(), gb::Color::green()}};
   GameData::selectedFlavor = -1;
   EXPECT_EQ(FortuneCookieFlavour::Chosen(), 0);
   EXPECT_EQ(*FortuneCookieFlavour::ChosenColour(&colors, "Test"), gb::Color::red());
   GameData::selectedFlavor = 1;
   EXPECT_EQ(*FortuneCookieFlavour::ChosenColour(&colors, "Test"), gb::Color::green());
-  EXPECT_TRUE(f.warnings.empty());
+  EXPECT_TRUE(warnings.lines.empty());
   GameData::selectedFlavor = 2;
   EXPECT_EQ(FortuneCookieFlavour::ChosenColour(&colors, "Test"), nullptr);
   EXPECT_EQ(FortuneCookieFlavour::ChosenColour(nullptr, "Test"), nullptr);
-  EXPECT_EQ(f.warnings,
+  EXPECT_EQ(warnings.lines,
             (std::vector<std::string>{"Test: no colour 2 (of 2)", "Test: no colour list"}));
 }
 
-struct FortuneBatter : ::testing::Test {
-  FortuneApp f;
-  DishTestApp& d = f.d;
-  FortuneCookieMixIngredients* ctl = nullptr;
+struct FortuneBatter : testing::BatterFixture<FortuneCookieMixIngredients> {
+  Warnings warnings{d};
 
   void Open(int videoAppear) {
     launcher::GlobalValue::VideoAppear = videoAppear;
-    d.Open("FortuneCookieMixIngredients", 2.1f);
-    ctl = gb::FindObjectOfType<FortuneCookieMixIngredients>();
-    ASSERT_TRUE(ctl);
+    OpenBatter("FortuneCookieMixIngredients");
   }
 
   // The four ingredients as their snap steps report them, then jar `jar`; the rack fades in
@@ -152,51 +144,23 @@ TEST_F(FortuneBatter, AJarBeyondThePagesColoursIsLoggedAndKeepsTheColour) {
   OpenMixing("JF9");
   EXPECT_EQ(GameData::selectedFlavor.get(), 8);
   EXPECT_EQ(ctl->imgDoughColor, gb::Color::white());
-  EXPECT_EQ(f.warnings,
+  EXPECT_EQ(warnings.lines,
             (std::vector<std::string>{"FortuneCookieMixIngredients: no colour 8 (of 5)"}));
 }
 
-// Each frame a tool works in the bowl adds frame time x 0.5 for the whisk, x 0.3 for the hand
-// mixer; the batter fades in with the flavour's colour during the first unit, picture k comes as
-// unit k passes, and unit 5 completes the batter once.
-struct MixingTool {
-  bool handMixer;
-  float unitsPerSecond;
-};
+// The batter fades in with the flavour's colour during the first unit; unit 5 completes the
+// batter once.
 struct FortuneBatterUnits : FortuneBatter, ::testing::WithParamInterface<MixingTool> {};
 
 TEST_P(FortuneBatterUnits, TheFlavourFadesInAndTheFifthUnitCompletesOnce) {
   OpenMixing();
-  const MixingTool tool = GetParam();
-  const float dt = 1.0f / 60;
   const int chimes = d.Count("play ActionCompleted");
-  int frames = 0;
-  std::vector<int> pictureAtUnit;
-  int lastPhase = 1;
-  while (frames < 2000 && ctl->mixingPhase != -1) {
-    Mixer::bHandMixer = tool.handMixer;
-    Mixer::bMixBowl = true;
-    float before = ctl->mixingTime;
-    d.app.Frames(1);
-    ++frames;
-    if (ctl->mixingPhase == 1 && before < 1) {
-      gb::Color want = ctl->imgDoughColor;
-      want.a = before;
-      EXPECT_EQ(ctl->imgDough->color, want);
-    }
-    EXPECT_NEAR(ctl->mixingTime - before, dt * tool.unitsPerSecond, 1e-5f);
-    EXPECT_EQ(Mixer::bMixBowl.get(), tool.handMixer);
-    if (ctl->mixingPhase != lastPhase && ctl->mixingPhase > 0) {
-      for (int k = 1; k <= 4; ++k)
-        if (ctl->imgDough->sprite == ctl->mixingDoughSprites[k]) pictureAtUnit.push_back(k);
-      EXPECT_EQ(Active("MixIngredientdHolder"), ctl->mixingPhase < 2);
-      lastPhase = ctl->mixingPhase;
-    }
-  }
-  EXPECT_EQ(ctl->mixingPhase, -1);
+  MixUntilDone(GetParam(), [&](float before) {
+    gb::Color want = ctl->imgDoughColor;
+    want.a = before;
+    EXPECT_EQ(ctl->imgDough->color, want);
+  });
   EXPECT_EQ(ctl->CompletedActionNo, 1);
-  EXPECT_NEAR(frames * dt, 5 / tool.unitsPerSecond, 2 * dt);
-  EXPECT_EQ(pictureAtUnit, (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(d.Count("play ActionCompleted"), chimes + 1);
   Mixer::bMixBowl = true;
   d.app.Frames(1);
@@ -211,14 +175,12 @@ TEST_P(FortuneBatterUnits, TheFlavourFadesInAndTheFifthUnitCompletesOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, FortuneBatterUnits,
-                         ::testing::Values(MixingTool{false, 0.5f}, MixingTool{true, 0.3f}),
-                         [](const auto& info) {
-                           return std::string(info.param.handMixer ? "HandMixer" : "Whisk");
-                         });
+                         ::testing::Values(testing::kWhisk, testing::kHandMixer),
+                         testing::MixingToolName);
 
 TEST_F(FortuneBatter, TheLockedHandMixerAsksForVideo22OnlyWhileMixingIsAllowed) {
   Open(1);
-  auto* hand = ctl->cgMixerHolder->gameObject()->FindChild("HandMixer");
+  gb::SceneObject* hand = HandMixer();
   ASSERT_TRUE(hand);
   EXPECT_FALSE(hand->GetComponent<Mixer>()->enabled());
   ctl->LockedItemClick();
@@ -227,26 +189,14 @@ TEST_F(FortuneBatter, TheLockedHandMixerAsksForVideo22OnlyWhileMixingIsAllowed) 
   d.app.Frames(2);
   ctl->NextPhase("JF1");
   d.app.Run(6.5f);
-  ASSERT_TRUE(d.TapOn("Canvas/MixerHolder/HandMixer"));
-  EXPECT_EQ(d.Count("show_Inter_Video_Ad"), 1);
-  ctl->UnlockItem();
-  d.app.Frames(1);
-  EXPECT_EQ(GameData::unlockedItems[0], 1);
-  EXPECT_TRUE(hand->GetComponent<Mixer>()->enabled());
-  EXPECT_FALSE(hand->GetComponent<gb::EventTrigger>());
+  ASSERT_NO_FATAL_FAILURE(UnlockHandMixerWithVideo(0));
   EXPECT_FALSE(Active("Canvas/MixerHolder/HandMixer/Lock"));
-  ctl->LockedItemClick();
-  EXPECT_EQ(d.Count("show_Inter_Video_Ad"), 1);
 }
 
 TEST_F(FortuneBatter, WithoutRewardedVideosTheHandMixerIsFreeFromTheStart) {
   Open(0);
   EXPECT_EQ(GameData::unlockedItems[0], 1);
-  auto* hand = ctl->cgMixerHolder->gameObject()->FindChild("HandMixer");
-  ASSERT_TRUE(hand);
-  EXPECT_TRUE(hand->GetComponent<Mixer>()->enabled());
-  EXPECT_FALSE(hand->GetComponent<gb::EventTrigger>());
-  EXPECT_FALSE(hand->FindChild("Lock")->activeSelf());
+  ExpectHandMixerFree();
   EXPECT_FALSE(Active("Canvas/MixerHolder"));  // the rack still waits for the jar
 }
 

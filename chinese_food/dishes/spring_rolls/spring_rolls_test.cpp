@@ -17,34 +17,25 @@
 #include "chinese_food/frame/global_variables_wok.h"
 #include "chinese_food/frame/mixer.h"
 #include "chinese_food/frame/raw_dough_cut.h"
+#include "chinese_food/testing/batter_fixture.h"
 #include "chinese_food/testing/dish_test_app.h"
 #include "engine/animation/animator.h"
-#include "engine/render/sprite.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/event_trigger.h"
 #include "engine/ui/image.h"
 
 namespace wok {
 
+using testing::Active;
 using testing::DishTestApp;
+using testing::MixingTool;
 
 namespace {
 
-bool Active(const std::string& path) {
-  gb::SceneObject* o = gb::SceneObject::Find(path);
-  return o && o->activeInHierarchy();
-}
-
-struct Batter : ::testing::Test {
-  DishTestApp d;
-  SpringRollsMixIngredients* ctl = nullptr;
-
+struct Batter : testing::BatterFixture<SpringRollsMixIngredients> {
   // The ingredients in their order, as their snap steps report them; the mixing step opens
   // 2.3 s and a frame after "Salt".
   void OpenMixing() {
-    d.Open("SpringRollsMixIngredients", 2.1f);
-    ctl = gb::FindObjectOfType<SpringRollsMixIngredients>();
-    ASSERT_TRUE(ctl);
+    OpenBatter("SpringRollsMixIngredients");
     EXPECT_EQ(DragItem::OneItemEnabledNo.get(), 1);
     EXPECT_FALSE(Active("Canvas/MixerHolder"));
     ctl->NextPhase("PitcherFillMold");
@@ -69,46 +60,15 @@ struct Batter : ::testing::Test {
   }
 };
 
-// Each frame a tool works in the bowl adds frame time x 0.5 for the whisk, x 0.3 for the hand
-// mixer: picture k comes as unit k passes, the poured ingredients go at unit 2, and unit 5
-// completes the batter once.
-struct Tool {
-  bool handMixer;
-  float unitsPerSecond;
-};
-struct BatterUnits : Batter, ::testing::WithParamInterface<Tool> {};
+// The batter fades in during the first unit; unit 5 completes it once.
+struct BatterUnits : Batter, ::testing::WithParamInterface<MixingTool> {};
 
 TEST_P(BatterUnits, PicturesComeUnitByUnitAndTheFifthCompletesOnce) {
   OpenMixing();
-  const Tool tool = GetParam();
-  const float dt = 1.0f / 60;
-  int frames = 0;
-  int completions = 0;
-  std::vector<int> pictureAtUnit;  // the picture index when each whole unit is first reached
-  int lastPhase = 1;
-  while (frames < 2000 && ctl->mixingPhase != -1) {
-    Mixer::bHandMixer = tool.handMixer;
-    Mixer::bMixBowl = true;
-    float before = ctl->mixingTime;
-    d.app.Frames(1);
-    ++frames;
-    if (ctl->mixingPhase == 1 && before < 1) EXPECT_NEAR(ctl->imgDough->color.a, before, 1e-5f);
-    EXPECT_NEAR(ctl->mixingTime - before, dt * tool.unitsPerSecond, 1e-5f);
-    // The whisk mixes only in frames its drag moved it; the hand mixer keeps the flag.
-    EXPECT_EQ(Mixer::bMixBowl.get(), tool.handMixer);
-    if (ctl->mixingPhase != lastPhase && ctl->mixingPhase > 0) {
-      for (int k = 1; k <= 4; ++k)
-        if (ctl->imgDough->sprite == ctl->mixingDoughSprites[k]) pictureAtUnit.push_back(k);
-      EXPECT_EQ(Active("MixIngredientdHolder"), ctl->mixingPhase < 2);
-      lastPhase = ctl->mixingPhase;
-    }
-  }
-  completions = d.Count("play ActionCompleted");
-  EXPECT_EQ(ctl->mixingPhase, -1);
+  MixUntilDone(GetParam(),
+               [&](float before) { EXPECT_NEAR(ctl->imgDough->color.a, before, 1e-5f); });
   EXPECT_EQ(ctl->imgDough->sprite, ctl->mixingDoughSprites[4]);
-  EXPECT_NEAR(frames * dt, 5 / tool.unitsPerSecond, 2 * dt);
-  EXPECT_EQ(pictureAtUnit, (std::vector<int>{1, 2, 3}));
-  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(d.Count("play ActionCompleted"), 1);
   // Mixing more changes nothing; Next comes 2 s after the completion.
   Mixer::bMixBowl = true;
   d.app.Frames(1);
@@ -118,10 +78,9 @@ TEST_P(BatterUnits, PicturesComeUnitByUnitAndTheFifthCompletesOnce) {
   EXPECT_TRUE(ctl->animButtonNext->gameObject()->activeSelf());
 }
 
-INSTANTIATE_TEST_SUITE_P(Tools, BatterUnits, ::testing::Values(Tool{false, 0.5f}, Tool{true, 0.3f}),
-                         [](const auto& info) {
-                           return std::string(info.param.handMixer ? "HandMixer" : "Whisk");
-                         });
+INSTANTIATE_TEST_SUITE_P(Tools, BatterUnits,
+                         ::testing::Values(testing::kWhisk, testing::kHandMixer),
+                         testing::MixingToolName);
 
 TEST_F(Batter, AWhiskHeldStillAddsNothing) {
   OpenMixing();
@@ -135,8 +94,7 @@ TEST_F(Batter, AWhiskHeldStillAddsNothing) {
 }
 
 TEST_F(Batter, TheLockedHandMixerAsksForAVideoOnlyDuringMixing) {
-  d.Open("SpringRollsMixIngredients", 2.1f);
-  ctl = gb::FindObjectOfType<SpringRollsMixIngredients>();
+  ASSERT_NO_FATAL_FAILURE(OpenBatter("SpringRollsMixIngredients"));
   ctl->LockedItemClick();
   EXPECT_EQ(d.Count("show_Inter_Video_Ad"), 0);
   ctl->NextPhase("Salt");
@@ -144,28 +102,17 @@ TEST_F(Batter, TheLockedHandMixerAsksForAVideoOnlyDuringMixing) {
   auto* hand = gb::SceneObject::Find("Canvas/MixerHolder/HandMixer");
   ASSERT_TRUE(hand);
   EXPECT_FALSE(hand->GetComponent<Mixer>()->enabled());
-  ASSERT_TRUE(d.TapOn("Canvas/MixerHolder/HandMixer"));
-  EXPECT_EQ(d.Count("show_Inter_Video_Ad"), 1);
-  ctl->UnlockItem();
-  d.app.Frames(1);
-  EXPECT_EQ(GameData::unlockedItems[1], 1);
-  EXPECT_TRUE(hand->GetComponent<Mixer>()->enabled());
-  EXPECT_FALSE(hand->GetComponent<gb::EventTrigger>());
+  ASSERT_NO_FATAL_FAILURE(UnlockHandMixerWithVideo(1));
   EXPECT_FALSE(Active("Canvas/MixerHolder/HandMixer/Lock"));
-  ctl->LockedItemClick();
-  EXPECT_EQ(d.Count("show_Inter_Video_Ad"), 1);
 }
 
 TEST_F(Batter, AnUnlockedHandMixerHasNoLockFromTheStart) {
   GameData::unlockedItems[1] = 1;
-  d.Open("SpringRollsMixIngredients", 2.1f);
-  ctl = gb::FindObjectOfType<SpringRollsMixIngredients>();
+  ASSERT_NO_FATAL_FAILURE(OpenBatter("SpringRollsMixIngredients"));
   ctl->NextPhase("Salt");
   d.app.Run(2.5f);
-  auto* hand = gb::SceneObject::Find("Canvas/MixerHolder/HandMixer");
-  ASSERT_TRUE(hand);
-  EXPECT_TRUE(hand->GetComponent<Mixer>()->enabled());
-  EXPECT_FALSE(hand->GetComponent<gb::EventTrigger>());
+  ASSERT_TRUE(gb::SceneObject::Find("Canvas/MixerHolder/HandMixer"));
+  ExpectHandMixerFree();
   EXPECT_FALSE(Active("Canvas/MixerHolder/HandMixer/Lock"));
   ASSERT_TRUE(d.TapOn("Canvas/MixerHolder/HandMixer"));
   EXPECT_EQ(d.Count("show_Inter_Video_Ad"), 0);
