@@ -126,8 +126,10 @@ void RectTransform::ResolveSelf() const {
   Vector2 ref = AnchorReference();
   Vector3& lp = transform().localPosition;
   Vector2 current{lp.x, lp.y};
-  // Someone else moved the object: that is the new anchored position.
-  if (resolved_ && !(current == lastWritten_)) anchored_ = current - ref;
+  // Someone else moved the object: that is the new anchored position. That holds before the
+  // first layout too (a rectangle made under a switched-off layer waits for it until the layer
+  // is switched on), when the last place written is where a new object stands.
+  if (!(current == lastWritten_)) anchored_ = current - ref;
   Vector2 want = anchored_ + ref;
   lp.x = want.x;
   lp.y = want.y;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/screen.h"
 #include "engine/testing/ui_test_scene.h"
 #include "engine/ui/grid_layout_group.h"
@@ -194,6 +196,48 @@ TEST_F(RectLayoutTest, ChangesMadeFramesApartArePlacedAsTheyHappened) {
   EXPECT_EQ(stamp->transform().position(), (Vector3{1080, 1440, 0}));
   EXPECT_EQ(fill->rect().size(), (Vector2{1080, 1440}));
 }
+
+// A rectangle made under a switched-off layer is laid out only when the layer is switched on; a
+// move made before that (a world position, as a copy on a hidden layer gets) is kept.
+struct InactiveLayerCase {
+  const char* name;
+  bool wholeCanvasOff;  // else a panel of an active canvas
+};
+struct RectUnderInactiveLayerTest : ::testing::TestWithParam<InactiveLayerCase> {};
+
+TEST_P(RectUnderInactiveLayerTest, AMoveBeforeTheFirstLayoutIsKeptOnActivation) {
+  SceneObject* switched = nullptr;
+  SceneObject* layer = nullptr;
+  SceneRegistry scenes;
+  scenes.Register("S", 0, [&] {
+    SceneObject* canvas = MakeCanvas();
+    layer = testing::MakeRect("Layer", canvas, {100, 0}, {400, 400});
+    switched = GetParam().wholeCanvasOff ? canvas : layer;
+    switched->SetActive(false);
+  });
+  TestApp app(&scenes);
+  app.Start();
+  app.Frames(1);
+  SceneObject* piece = SceneObject::Create("Piece", layer);
+  piece->AddComponent<RectTransform>()->SetSizeDelta({50, 50});
+  piece->transform().SetPosition({300, 700, 0});
+  app.Frames(2);
+  EXPECT_EQ(piece->transform().position(), (Vector3{300, 700, 0}));
+  switched->SetActive(true);
+  app.Frames(1);
+  EXPECT_EQ(piece->transform().position(), (Vector3{300, 700, 0}));
+  // Against the centre of the layer, at (640, 960).
+  EXPECT_EQ(piece->GetComponent<RectTransform>()->anchoredPosition(), (Vector2{-340, -260}));
+  // From then on the layout holds it like any other rectangle.
+  layer->GetComponent<RectTransform>()->SetSizeDelta({600, 400});
+  app.Frames(1);
+  EXPECT_EQ(piece->transform().position(), (Vector3{300, 700, 0}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RectUnderInactiveLayerTest,
+                         ::testing::Values(InactiveLayerCase{"InactivePanel", false},
+                                           InactiveLayerCase{"InactiveCanvas", true}),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(RectLayoutTest, SizeAndInsetHelpersAndOffsets) {
   TestApp app(&scenes);
