@@ -147,16 +147,11 @@ void FortuneCookieDecorationScene::Place(gb::Vector3 at) {
   shown->transform().localRotation = gb::Quaternion::Euler(0, 0, static_cast<float>(turn));
   shown->transform().localScale = {size, size, size};
   gb::SceneObject* copy = NewDecoration(SC_decorationsHolder.get(), name);
-  if (SC_decorationsHolder && decorationsHolder) {
-    gb::Vector3 world = shown->transform().position() +
-                        (SC_decorationsHolder->position() - decorationsHolder->position());
-    // The capture layer is switched off until the photograph, and a rectangle there that was
-    // never laid out keeps its anchored position over a move of its transform: place it by the
-    // anchored position (its anchors and pivot are centred).
-    gb::Vector3 local = SC_decorationsHolder->InverseTransformPoint(world);
-    copy->GetComponent<gb::RectTransform>()->SetAnchoredPosition({local.x, local.y});
-    copy->transform().localPosition.z = local.z;
-  }
+  // The copy stands on the capture layer's cookie where the shown one stands on the plate's.
+  if (SC_decorationsHolder && decorationsHolder)
+    copy->transform().SetPosition(
+        shown->transform().position() +
+        (SC_decorationsHolder->position() - decorationsHolder->position()));
   copy->transform().localRotation = shown->transform().localRotation;
   copy->transform().localScale = shown->transform().localScale;
   ++decCounter;
