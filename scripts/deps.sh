@@ -1,5 +1,5 @@
 # Sourced by the build scripts: makes sure the Debian packages the build needs are installed.
-GAMEBOX_PACKAGES=(cmake ninja-build g++ pkg-config libsqlite3-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev libsdl2-dev libfreetype-dev fonts-wqy-microhei libbullet-dev)
+GAMEBOX_PACKAGES=(cmake ninja-build g++ pkg-config libsqlite3-dev libpng-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev libsdl2-dev libfreetype-dev fonts-wqy-microhei libbullet-dev)
 # Only builds with the benchmarks need these: the painting benchmark's reference fill.
 GAMEBOX_BENCH_PACKAGES=(libopencv-imgproc-dev)
 

@@ -955,9 +955,8 @@ void ScenarioRunner::Do(const cmd::ExpectPixel& c) {
     Fail("the point is outside the " + std::to_string(w) + " x " + std::to_string(h) + " screen");
     return;
   }
-  RenderTexture frame(w, h);
-  SoftwareRenderer::RenderScreen(frame);
-  Color32 seen = frame.pixels()[static_cast<size_t>(y) * w + x];
+  const RenderTexture& frame = SoftwareRenderer::RenderScreenFrame();
+  Color32 seen = frame.GetPixel32(x, y);
   Check(SameColor(seen, c.color, c.within), "pixel is " + ColorText(seen));
 }
 

@@ -1,12 +1,19 @@
 #include "engine/render/png_writer.h"
 
 #include <png.h>
+#include <zlib.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 namespace gb {
 
@@ -24,48 +31,182 @@ void OnPngError(png_structp png, png_const_charp message) {
 
 void OnPngWarning(png_structp, png_const_charp) {}
 
-void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
-  auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
-  out->insert(out->end(), data, data + length);
-}
-
-void NoFlush(png_structp) {}
-
 bool Fail(std::string* error, const std::string& why) {
   if (error) *error = why;
   return false;
 }
 
-// Writes through libpng into `out` (a byte vector): the caller then stores or keeps it.
+void PutBig32(std::vector<uint8_t>& out, uint32_t v) {
+  out.push_back(static_cast<uint8_t>(v >> 24));
+  out.push_back(static_cast<uint8_t>(v >> 16));
+  out.push_back(static_cast<uint8_t>(v >> 8));
+  out.push_back(static_cast<uint8_t>(v));
+}
+
+// A chunk whose data (after the four type letters) is `data`; `crc` is the CRC of the type and
+// the data.
+void PutChunk(std::vector<uint8_t>& out, const uint8_t* data, std::size_t size, uint32_t crc) {
+  PutBig32(out, static_cast<uint32_t>(size - 4));
+  out.insert(out.end(), data, data + size);
+  PutBig32(out, crc);
+}
+
+void PutChunk(std::vector<uint8_t>& out, const std::vector<uint8_t>& typeAndData) {
+  PutChunk(out, typeAndData.data(), typeAndData.size(),
+           static_cast<uint32_t>(crc32(0, typeAndData.data(), typeAndData.size())));
+}
+
+// Frame pictures are large (a 1080 x 1920 frame is 8 MB of pixels) and written often, so the
+// rows are filtered and compressed in bands on several threads. Each band is a raw deflate
+// stream cut at a byte boundary (a sync flush), so the bands joined form one zlib stream, each
+// in its own IDAT chunk. The bands depend only on the picture's size: the bytes are the same
+// whatever the number of threads.
+constexpr std::size_t kBandBytes = 64 * 1024;
+constexpr unsigned kMaxThreads = 8;
+
+struct Band {
+  int y0 = 0, y1 = 0;          // file rows [y0, y1), top first
+  std::vector<uint8_t> chunk;  // "IDAT" and the band's compressed data
+  uint32_t crc = 0;            // of `chunk`
+  uLong adler = 1;             // of the band's filtered rows
+  std::size_t filteredSize = 0;
+  bool ok = false;
+};
+
+// What one thread needs to compress bands: kept for the process (a frame picture would
+// otherwise allocate, and fault in, a few MB of fresh memory every time).
+struct Workspace {
+  z_stream z{};
+  bool ready = false;
+  std::vector<uint8_t> filtered;
+  ~Workspace() {
+    if (ready) deflateEnd(&z);
+  }
+};
+
+class Workspaces {
+ public:
+  std::unique_ptr<Workspace> Take() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (free_.empty()) return std::make_unique<Workspace>();
+    std::unique_ptr<Workspace> w = std::move(free_.back());
+    free_.pop_back();
+    return w;
+  }
+  void Give(std::unique_ptr<Workspace> w) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    free_.push_back(std::move(w));
+  }
+
+ private:
+  std::mutex mutex_;
+  std::vector<std::unique_ptr<Workspace>> free_;
+};
+
+Workspaces& SharedWorkspaces() {
+  static Workspaces* pool = new Workspaces;  // never destroyed: threads may encode at exit
+  return *pool;
+}
+
+// Every row gets the SUB filter (each byte minus the one a pixel to its left): one cheap filter
+// and fast compression cost a small part of the default's time for somewhat larger files.
+bool CompressBand(int width, int height, const uint8_t* rgba, bool first, bool last, Band& band,
+                  Workspace& ws) {
+  const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+  std::size_t size = static_cast<std::size_t>(band.y1 - band.y0) * (rowBytes + 1);
+  if (ws.filtered.size() < size) ws.filtered.resize(size);
+  uint8_t* f = ws.filtered.data();
+  for (int y = band.y0; y < band.y1; ++y) {
+    const uint8_t* row = rgba + static_cast<std::size_t>(height - 1 - y) * rowBytes;
+    *f++ = 1;  // SUB
+    for (std::size_t i = 0; i < 4; ++i) f[i] = row[i];
+    for (std::size_t i = 4; i < rowBytes; ++i) f[i] = static_cast<uint8_t>(row[i] - row[i - 4]);
+    f += rowBytes;
+  }
+  band.filteredSize = size;
+  band.adler = adler32(1, ws.filtered.data(), static_cast<uInt>(size));
+
+  z_stream& z = ws.z;
+  if (!ws.ready) {
+    if (deflateInit2(&z, 1, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return false;
+    ws.ready = true;
+  } else if (deflateReset(&z) != Z_OK) {
+    return false;
+  }
+  std::size_t head = first ? 6 : 4;          // "IDAT", and the zlib header before the first band
+  band.chunk.resize(head + size / 16 + 64);  // frames compress far better than 16:1
+  std::memcpy(band.chunk.data(), "IDAT", 4);
+  if (first) band.chunk[4] = 0x78, band.chunk[5] = 0x01;  // deflate, 32 KB window, fastest
+  z.next_in = ws.filtered.data();
+  z.avail_in = static_cast<uInt>(size);
+  std::size_t used = head;
+  const int flush = last ? Z_FINISH : Z_SYNC_FLUSH;
+  for (;;) {
+    z.next_out = band.chunk.data() + used;
+    z.avail_out = static_cast<uInt>(band.chunk.size() - used);
+    int rc = deflate(&z, flush);
+    used = band.chunk.size() - z.avail_out;
+    if (rc == Z_STREAM_ERROR) return false;
+    // Done when the flush is complete: the stream's end, or (a sync flush) room left over.
+    if (last ? rc == Z_STREAM_END : (z.avail_in == 0 && z.avail_out > 0)) break;
+    band.chunk.resize(band.chunk.size() * 2);
+  }
+  band.chunk.resize(used);
+  band.crc = static_cast<uint32_t>(crc32(0, band.chunk.data(), static_cast<uInt>(used)));
+  return true;
+}
+
 bool Encode(int width, int height, const uint8_t* rgba, std::vector<uint8_t>& out,
             std::string* error) {
   if (width <= 0 || height <= 0 || !rgba) return Fail(error, "empty picture");
-  ErrorSink sink;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &sink, OnPngError, OnPngWarning);
-  if (!png) return Fail(error, "libpng: out of memory");
-  png_infop info = png_create_info_struct(png);
-  if (!info) {
-    png_destroy_write_struct(&png, nullptr);
-    return Fail(error, "libpng: out of memory");
+  if (width > (1 << 24) || height > (1 << 24)) return Fail(error, "picture too large");
+  const std::size_t rowBytes = static_cast<std::size_t>(width) * 4 + 1;
+  const int bandRows = static_cast<int>(std::max<std::size_t>(1, kBandBytes / rowBytes));
+  std::vector<Band> bands(static_cast<std::size_t>((height + bandRows - 1) / bandRows));
+  for (std::size_t b = 0; b < bands.size(); ++b) {
+    bands[b].y0 = static_cast<int>(b) * bandRows;
+    bands[b].y1 = std::min(height, bands[b].y0 + bandRows);
   }
-  std::vector<png_bytep> rows(static_cast<std::size_t>(height));
-  for (int y = 0; y < height; ++y)  // first file row = top = our last row
-    rows[y] = const_cast<png_bytep>(rgba + static_cast<std::size_t>(height - 1 - y) * width * 4);
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    return Fail(error, "libpng: " + sink.text);
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    std::unique_ptr<Workspace> ws = SharedWorkspaces().Take();
+    for (std::size_t b; (b = next.fetch_add(1)) < bands.size();)
+      bands[b].ok = CompressBand(width, height, rgba, b == 0, b + 1 == bands.size(), bands[b], *ws);
+    SharedWorkspaces().Give(std::move(ws));
+  };
+  unsigned helpers = std::min<std::size_t>(
+      {bands.size(), std::max(1u, std::thread::hardware_concurrency()), kMaxThreads});
+  std::vector<std::thread> threads;
+  for (unsigned i = 1; i < helpers; ++i) {
+    try {
+      threads.emplace_back(work);
+    } catch (const std::system_error&) {
+      break;  // no more threads: the ones there (and this one) do the rest
+    }
   }
-  png_set_write_fn(png, &out, AppendBytes, NoFlush);
-  png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  // Pictures of frames are written often (scenarios, tests) and read rarely: one cheap filter and
-  // fast compression cost a small part of the default's time for somewhat larger files.
-  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
-  png_set_compression_level(png, 1);
-  png_write_info(png, info);
-  png_write_image(png, rows.data());
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
+  work();
+  for (std::thread& t : threads) t.join();
+
+  uLong adler = 1;
+  std::size_t size = 8 + 25 + 16 + 12;
+  for (const Band& b : bands) {
+    if (!b.ok) return Fail(error, "zlib: cannot compress");
+    adler = adler32_combine(adler, b.adler, static_cast<z_off_t>(b.filteredSize));
+    size += b.chunk.size() + 8;
+  }
+  out.reserve(out.size() + size);
+  static constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  out.insert(out.end(), kSignature, kSignature + 8);
+  std::vector<uint8_t> header = {'I', 'H', 'D', 'R'};
+  PutBig32(header, static_cast<uint32_t>(width));
+  PutBig32(header, static_cast<uint32_t>(height));
+  header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA, deflate, filters, no interlace
+  PutChunk(out, header);
+  for (const Band& b : bands) PutChunk(out, b.chunk.data(), b.chunk.size(), b.crc);
+  std::vector<uint8_t> trailer = {'I', 'D', 'A', 'T'};  // the zlib stream's checksum
+  PutBig32(trailer, static_cast<uint32_t>(adler));
+  PutChunk(out, trailer);
+  PutChunk(out, std::vector<uint8_t>{'I', 'E', 'N', 'D'});
   return true;
 }
 

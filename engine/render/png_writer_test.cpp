@@ -1,7 +1,9 @@
 #include "engine/render/png_writer.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,6 +16,22 @@
 
 namespace gb {
 namespace {
+
+// The zlib stream of a PNG's IDAT chunks, inflated with its checksum checked (the PNG reader
+// does not check it).
+bool InflateImageData(const std::vector<uint8_t>& png, std::size_t expected) {
+  std::vector<uint8_t> stream;
+  for (std::size_t at = 8; at + 12 <= png.size();) {
+    std::size_t n =
+        (std::size_t{png[at]} << 24) | (png[at + 1] << 16) | (png[at + 2] << 8) | png[at + 3];
+    if (std::memcmp(&png[at + 4], "IDAT", 4) == 0)
+      stream.insert(stream.end(), png.begin() + at + 8, png.begin() + at + 8 + n);
+    at += n + 12;
+  }
+  std::vector<uint8_t> raw(expected + 1);
+  uLongf size = raw.size();
+  return uncompress(raw.data(), &size, stream.data(), stream.size()) == Z_OK && size == expected;
+}
 
 std::vector<uint8_t> FileBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -41,6 +59,39 @@ TEST(PngWriterTest, WritesAnUprightPictureThatReadsBack) {
   EXPECT_EQ(h, 2);
   EXPECT_EQ(back, rgba);
   std::filesystem::remove_all(dir);
+}
+
+// Pictures large enough to be compressed in several pieces (also rows longer than a piece),
+// with flat areas and noise, read back exactly.
+TEST(PngWriterTest, LargePicturesReadBackExactly) {
+  struct Size {
+    int w, h;
+  };
+  for (Size size : {Size{1, 1}, Size{700, 200}, Size{16384, 3}, Size{2, 9000}}) {
+    std::vector<uint8_t> rgba(static_cast<std::size_t>(size.w) * size.h * 4);
+    uint32_t seed = 12345;
+    for (std::size_t i = 0; i < rgba.size(); ++i) {
+      seed = seed * 1664525u + 1013904223u;
+      std::size_t pixel = i / 4;
+      bool flat = (pixel / 97) % 3 != 0;
+      rgba[i] = flat ? static_cast<uint8_t>(pixel / 97) : static_cast<uint8_t>(seed >> 24);
+    }
+    std::vector<uint8_t> png;
+    std::string error;
+    ASSERT_TRUE(EncodePng(size.w, size.h, rgba.data(), png, &error)) << error;
+    int w = 0, h = 0;
+    std::vector<uint8_t> back;
+    ASSERT_TRUE(DecodePng(png.data(), png.size(), w, h, back, &error)) << error;
+    EXPECT_EQ(w, size.w);
+    EXPECT_EQ(h, size.h);
+    EXPECT_TRUE(back == rgba) << size.w << " x " << size.h;
+    EXPECT_TRUE(InflateImageData(png, static_cast<std::size_t>(size.w * 4 + 1) * size.h))
+        << size.w << " x " << size.h;
+    // The same picture gives the same bytes.
+    std::vector<uint8_t> again;
+    ASSERT_TRUE(EncodePng(size.w, size.h, rgba.data(), again, &error)) << error;
+    EXPECT_TRUE(again == png) << size.w << " x " << size.h;
+  }
 }
 
 TEST(PngWriterTest, FailuresAreReported) {

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/core/screen.h"
 #include "engine/render/png_writer.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/software_renderer.h"
@@ -10,16 +9,16 @@
 
 namespace gb {
 
+// The engine's screen buffer: a frame-sized picture is not allocated (and faulted in) anew for
+// each one.
 bool SaveScreenshot(const std::string& pngPath, std::string* error) {
-  RenderTexture frame(Screen::width(), Screen::height());
-  SoftwareRenderer::RenderScreen(frame);
+  const RenderTexture& frame = SoftwareRenderer::RenderScreenFrame();
   return WritePng(pngPath, frame.width(), frame.height(),
                   reinterpret_cast<const uint8_t*>(frame.pixels()), error);
 }
 
 bool CaptureScreenPng(std::vector<uint8_t>& png, std::string* error) {
-  RenderTexture frame(Screen::width(), Screen::height());
-  SoftwareRenderer::RenderScreen(frame);
+  const RenderTexture& frame = SoftwareRenderer::RenderScreenFrame();
   return EncodePng(frame.width(), frame.height(), reinterpret_cast<const uint8_t*>(frame.pixels()),
                    png, error);
 }
