@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/render/internal/parallel.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/texture.h"
 
@@ -383,21 +384,51 @@ void RasterGeneral(const Job& job, const Vector2* poly, int n, int bx0, int by0,
   });
 }
 
-void Raster(const Job& job, bool hasTex, bool bilinear, const Vector2* poly, int n, int bx0,
-            int by0, int bx1, int by1) {
+using RasterFn = void (*)(const Job&, const Vector2*, int, int, int, int, int);
+
+RasterFn PickRaster(const Job& job, bool hasTex, bool bilinear) {
   bool linear = !job.map.projective && job.map.D.x == 0 && job.map.D.y == 0;
   if (job.hasMask) {
-    if (!hasTex) return RasterGeneral<false, false, true>(job, poly, n, bx0, by0, bx1, by1);
-    if (bilinear) return RasterGeneral<true, true, true>(job, poly, n, bx0, by0, bx1, by1);
-    return RasterGeneral<true, false, true>(job, poly, n, bx0, by0, bx1, by1);
+    if (!hasTex) return RasterGeneral<false, false, true>;
+    if (bilinear) return RasterGeneral<true, true, true>;
+    return RasterGeneral<true, false, true>;
   }
-  if (!hasTex) return RasterLinear<false, false>(job, poly, n, bx0, by0, bx1, by1);
+  if (!hasTex) return RasterLinear<false, false>;
   if (linear) {
-    if (bilinear) return RasterLinear<true, true>(job, poly, n, bx0, by0, bx1, by1);
-    return RasterLinear<true, false>(job, poly, n, bx0, by0, bx1, by1);
+    if (bilinear) return RasterLinear<true, true>;
+    return RasterLinear<true, false>;
   }
-  if (bilinear) return RasterGeneral<true, true>(job, poly, n, bx0, by0, bx1, by1);
-  return RasterGeneral<true, false>(job, poly, n, bx0, by0, bx1, by1);
+  if (bilinear) return RasterGeneral<true, true>;
+  return RasterGeneral<true, false>;
+}
+
+// Shapes covering many pixels (backgrounds, panels: most of a frame's pixels) are drawn in bands
+// of rows on several threads. Each row's pixels depend only on the shape and on that row, so the
+// picture is the same.
+constexpr long kParallelPixels = 1 << 15;
+constexpr int kMinBandRows = 16;
+
+void Raster(const Job& job, bool hasTex, bool bilinear, const Vector2* poly, int n, int bx0,
+            int by0, int bx1, int by1) {
+  RasterFn fn = PickRaster(job, hasTex, bilinear);
+  double xmin = poly[0].x, xmax = poly[0].x, ymin = poly[0].y, ymax = poly[0].y;
+  for (int k = 1; k < n; ++k) {
+    xmin = std::min<double>(xmin, poly[k].x), xmax = std::max<double>(xmax, poly[k].x);
+    ymin = std::min<double>(ymin, poly[k].y), ymax = std::max<double>(ymax, poly[k].y);
+  }
+  int y0 = std::max(by0, static_cast<int>(std::max(-1e9, std::floor(ymin))));
+  int y1 = std::min(by1, static_cast<int>(std::min(1e9, std::ceil(ymax) + 1)));
+  int x0 = std::max(bx0, static_cast<int>(std::max(-1e9, std::floor(xmin))));
+  int x1 = std::min(bx1, static_cast<int>(std::min(1e9, std::ceil(xmax) + 1)));
+  int bands = std::min(2 * ParallelWidth(), (y1 - y0) / kMinBandRows);
+  if (x1 <= x0 || bands < 2 || static_cast<long>(y1 - y0) * (x1 - x0) < kParallelPixels)
+    return fn(job, poly, n, bx0, by0, bx1, by1);
+  ParallelFor(bands, [&](int b) {
+    long rows = y1 - y0;
+    int from = y0 + static_cast<int>(rows * b / bands);
+    int to = y0 + static_cast<int>(rows * (b + 1) / bands);
+    fn(job, poly, n, bx0, from, bx1, to);
+  });
 }
 
 // 3x3 inverse (row-major); false when singular.

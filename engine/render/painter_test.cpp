@@ -76,6 +76,53 @@ struct SampleCase {
   std::vector<Color32> expected;  // 4 pixels across
 };
 
+// Large shapes are drawn in bands of rows on several threads: the picture is the one drawn a
+// row at a time (row clips keep every shape small).
+TEST(RenderPainterTest, LargeShapesAreDrawnAsRowByRow) {
+  constexpr int kW = 400, kH = 300;
+  Texture2D t(16, 16);
+  std::vector<Color32> texels;
+  for (int i = 0; i < 256; ++i)
+    texels.push_back({static_cast<uint8_t>(i * 7), static_cast<uint8_t>(i * 13),
+                      static_cast<uint8_t>(255 - i), static_cast<uint8_t>(i % 5 == 0 ? 0 : i)});
+  t.SetPixels32(texels);
+  t.filterMode = FilterMode::Bilinear;
+  t.wrapMode = TextureWrapMode::Repeat;
+  t.Apply();
+  Texture2D mask(4, 4);
+  mask.SetPixels32(std::vector<Color32>(16, Color32{0, 0, 0, 100}));
+  mask.Apply();
+  auto draw = [&](Painter& p, std::vector<float>& depth) {
+    p.Clear(Color(0.2f, 0.4f, 0.6f, 1));
+    Vector2 rotated[4] = {{-30, 40}, {90, 330}, {420, 250}, {300, -20}};
+    Vector2 uvs[4] = {{-1, -1}, {-1, 3}, {2, 3}, {2, -1}};
+    p.DrawQuad(rotated, &t, uvs, Color(1, 0.8f, 0.6f, 0.9f));
+    Vector2 skewed[4] = {{10, 10}, {60, 280}, {390, 200}, {350, 30}};  // projective
+    p.DrawQuad(skewed, &t, nullptr, Color::white());
+    Vector2 tri[3] = {{0, 300}, {400, 290}, {200, 0}};
+    p.DrawTriangle(tri, &t, nullptr, Color(1, 1, 1, 0.5f), nullptr, &mask);
+    float d0[3] = {0.2f, 0.8f, 0.5f}, d1[3] = {0.9f, 0.1f, 0.4f};
+    Vector2 a[3] = {{0, 0}, {400, 150}, {0, 300}}, b[3] = {{400, 0}, {0, 150}, {400, 300}};
+    p.DrawTriangleDepth(a, d0, nullptr, depth.data(), true, &t, nullptr, Color::white());
+    p.DrawTriangleDepth(b, d1, nullptr, depth.data(), true, nullptr, nullptr, Color::red());
+  };
+  RenderTexture whole(kW, kH), rows(kW, kH);
+  std::vector<float> wholeDepth(kW * kH, 1), rowsDepth(kW * kH, 1);
+  Painter wp(whole);
+  draw(wp, wholeDepth);
+  Painter rp(rows);
+  for (int j = 0; j < kH; ++j) {
+    rp.PushClip(Rect(0, static_cast<float>(j), kW, 1));
+    draw(rp, rowsDepth);
+    rp.PopClip();
+  }
+  std::vector<Color32> a(whole.pixels(), whole.pixels() + kW * kH);
+  std::vector<Color32> b(rows.pixels(), rows.pixels() + kW * kH);
+  EXPECT_GT(CountNot(whole, Color32{51, 102, 153, 255}), kW * kH / 2);
+  EXPECT_TRUE(a == b) << "pixels differ";
+  EXPECT_TRUE(wholeDepth == rowsDepth) << "depths differ";
+}
+
 TEST(RenderPainterTest, SamplingByFilterAndWrapMode) {
   const Color32 black{0, 0, 0, 255}, white{255, 255, 255, 255};
   const Color32 red{255, 0, 0, 255}, none{0, 0, 0, 0};

@@ -4,7 +4,6 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -12,8 +11,8 @@
 #include <iterator>
 #include <memory>
 #include <mutex>
-#include <system_error>
-#include <thread>
+
+#include "engine/render/internal/parallel.h"
 
 namespace gb {
 
@@ -62,7 +61,6 @@ void PutChunk(std::vector<uint8_t>& out, const std::vector<uint8_t>& typeAndData
 // in its own IDAT chunk. The bands depend only on the picture's size: the bytes are the same
 // whatever the number of threads.
 constexpr std::size_t kBandBytes = 64 * 1024;
-constexpr unsigned kMaxThreads = 8;
 
 struct Band {
   int y0 = 0, y1 = 0;          // file rows [y0, y1), top first
@@ -104,7 +102,7 @@ class Workspaces {
 };
 
 Workspaces& SharedWorkspaces() {
-  static Workspaces* pool = new Workspaces;  // never destroyed: threads may encode at exit
+  static Workspaces* pool = new Workspaces;  // never destroyed: workers may encode at exit
   return *pool;
 }
 
@@ -167,25 +165,12 @@ bool Encode(int width, int height, const uint8_t* rgba, std::vector<uint8_t>& ou
     bands[b].y0 = static_cast<int>(b) * bandRows;
     bands[b].y1 = std::min(height, bands[b].y0 + bandRows);
   }
-  std::atomic<std::size_t> next{0};
-  auto work = [&] {
+  ParallelFor(static_cast<int>(bands.size()), [&](int b) {
     std::unique_ptr<Workspace> ws = SharedWorkspaces().Take();
-    for (std::size_t b; (b = next.fetch_add(1)) < bands.size();)
-      bands[b].ok = CompressBand(width, height, rgba, b == 0, b + 1 == bands.size(), bands[b], *ws);
+    std::size_t i = static_cast<std::size_t>(b);
+    bands[i].ok = CompressBand(width, height, rgba, i == 0, i + 1 == bands.size(), bands[i], *ws);
     SharedWorkspaces().Give(std::move(ws));
-  };
-  unsigned helpers = std::min<std::size_t>(
-      {bands.size(), std::max(1u, std::thread::hardware_concurrency()), kMaxThreads});
-  std::vector<std::thread> threads;
-  for (unsigned i = 1; i < helpers; ++i) {
-    try {
-      threads.emplace_back(work);
-    } catch (const std::system_error&) {
-      break;  // no more threads: the ones there (and this one) do the rest
-    }
-  }
-  work();
-  for (std::thread& t : threads) t.join();
+  });
 
   uLong adler = 1;
   std::size_t size = 8 + 25 + 16 + 12;

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <functional>
+
+namespace gb {
+
+// Calls fn(i) for every i in [0, count) on a process-wide set of worker threads and the calling
+// thread, and returns when every call has returned. Calls must not depend on their order. While
+// another ParallelFor runs (another thread's, or from inside fn), the calls run here, in order.
+void ParallelFor(int count, const std::function<void(int)>& fn);
+
+// The most calls that run at once (the workers and the caller).
+int ParallelWidth();
+
+}  // namespace gb
