@@ -18,12 +18,18 @@ GB_DEFINE_CLASS(FortuneCookieDrag) {
   GB_FIELD(DragScale);
   GB_FIELD(EndScale);
   GB_FIELD(bDrag);
+  GB_FIELD(bStretchDough);
+  GB_FIELD(x);
+  GB_FIELD(y);
+  GB_FIELD(diffPos);
   GB_FIELD(bIskoriscen);
   GB_FIELD(targetPointIndex);
   GB_FIELD(testDistance);
+  GB_FIELD(scaleFactor);
   GB_FIELD(bShapeCookie);
   GB_FIELD(shapeNo);
   GB_FIELD(bMovingBack);
+  GB_FIELD(appFoucs);
   m.Method("SetColor", &FortuneCookieDrag::SetColor);
   m.Method("AddedMessage", &FortuneCookieDrag::AddedMessage);
   m.Method("TestTarget", &FortuneCookieDrag::TestTarget);

@@ -10,6 +10,7 @@
 #include "chinese_food/frame/game_data.h"
 #include "chinese_food/testing/dish_test_app.h"
 #include "engine/animation/animator.h"
+#include "engine/core/class_info.h"
 #include "engine/ui/image.h"
 
 namespace wok {
@@ -138,6 +139,59 @@ TEST_F(Fold, ACookieReleasedAwayFromTheSpotOrLosingFocusFliesHome) {
   d.app.Frames(1);
   EXPECT_FALSE(c.bDrag);
   EXPECT_TRUE(c.bMovingBack);
+  d.app.gestures().Up(q);
+}
+
+// What a scenario's `expect field FortuneCookieDrag NAME` reads from the cookie.
+std::string Field(const FortuneCookieDrag& cookie, const char* name) {
+  const gb::ClassInfo* info = gb::ClassRegistry::Find("FortuneCookieDrag");
+  const gb::FieldInfo* f = info ? info->FindField(name) : nullptr;
+  return f ? gb::FieldValueText(f->read(&cookie)) : std::string("(not registered)");
+}
+
+TEST_F(Fold, EveryValueOfACookieReadsByNameFromItsSetUpOnAndFollowsTheDrag) {
+  Open();
+  const FortuneCookieDrag& c = Cookie(1);
+  const std::pair<const char*, const char*> atRest[] = {{"bEnabled", "true"},
+                                                        {"bShowTut", "true"},
+                                                        {"DragScale", "1.3,1.3,1"},
+                                                        {"EndScale", "1.3,1.3,1"},
+                                                        {"bDrag", "false"},
+                                                        {"bStretchDough", "false"},
+                                                        {"x", "0"},
+                                                        {"y", "0"},
+                                                        {"diffPos", "0,0,0"},
+                                                        {"bIskoriscen", "false"},
+                                                        {"targetPointIndex", "-1"},
+                                                        {"testDistance", "0.5"},
+                                                        {"scaleFactor", "1"},
+                                                        {"bShapeCookie", "false"},
+                                                        {"shapeNo", "-1"},
+                                                        {"bMovingBack", "false"},
+                                                        {"appFoucs", "true"}};
+  for (const auto& [name, value] : atRest) EXPECT_EQ(Field(c, name), value) << name;
+  EXPECT_EQ(Field(c, "StartPosition"), gb::FieldValueText(c.transform().position()));
+
+  // Held away from the work spot: the pointer's last place and the offset to it are read too,
+  // and losing the focus is remembered.
+  gb::Vector2 p, q;
+  ASSERT_TRUE(d.app.engine().ScreenPointOf(*c.gameObject(), p));
+  q = p + gb::Vector2(0, -300);
+  d.app.gestures().Down(p);
+  d.app.gestures().MoveAlong(p, q, 20);
+  EXPECT_EQ(Field(c, "bDrag"), "true");
+  EXPECT_EQ(Field(c, "x"), gb::FieldValueText(static_cast<double>(q.x)));
+  EXPECT_EQ(Field(c, "y"), gb::FieldValueText(static_cast<double>(q.y)));
+  EXPECT_EQ(Field(c, "diffPos"), gb::FieldValueText(c.diffPos));
+  EXPECT_EQ(c.diffPos.z, 0);
+  d.app.engine().input().Focus(false);
+  d.app.Frames(1);
+  EXPECT_EQ(Field(c, "appFoucs"), "false");
+  d.app.engine().input().Focus(true);
+  d.app.Frames(1);
+  EXPECT_EQ(Field(c, "appFoucs"), "true");
+  EXPECT_EQ(Field(c, "bDrag"), "false");
+  EXPECT_EQ(Field(c, "bStretchDough"), "false");
   d.app.gestures().Up(q);
 }
 
