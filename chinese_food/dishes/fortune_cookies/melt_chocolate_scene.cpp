@@ -152,11 +152,16 @@ gb::Sequence MeltChocolateScene::Melt() {
   progressBar->gameObject()->SetActive(true);
   co_await gb::WaitForSeconds{1.0f};
   FrameCalls::PlaySound("FryingSound");
-  gb::Color c = gb::Color::white();
-  if (smgChocolate && smgChocolate->itemColors) {
-    if (const gb::Color* found = smgChocolate->itemColors->At(GameData::chocolateFillColor, kUser))
-      c = *found;
-  }
+  // A chocolate outside the table (logged) leaves the melted chocolate and the coats as they are.
+  const gb::Color* found = nullptr;
+  if (smgChocolate && smgChocolate->itemColors)
+    found = smgChocolate->itemColors->At(GameData::chocolateFillColor, kUser);
+  else
+    gb::Debug::LogWarning(std::string(kUser) + ": no colour list");
+  const bool chosen = found != nullptr;
+  gb::Color c = imgMeltedChocolate->color;
+  c.a = 1;
+  if (chosen) c = *found;
   gb::Vector3 start = imgMeltedChocolate->transform().position();
   gb::Transform* pieces = PiecesHolder();
   gb::CanvasGroup* fade = pieces ? pieces->gameObject()->GetComponent<gb::CanvasGroup>() : nullptr;
@@ -200,7 +205,7 @@ gb::Sequence MeltChocolateScene::Melt() {
     dish::Tint(image->gameObject()->GetComponent<gb::Graphic>(), itemsColors.get(), flavour, kUser);
     gb::Transform* coat = image->GetChild(0);
     if (gb::Graphic* g = coat ? coat->gameObject()->GetComponent<gb::Graphic>() : nullptr)
-      g->color = c;
+      if (chosen) g->color = c;
   }
   co_await StartCoroutine(Fly(Tray, TrayStartPos, TrayEndPos));
   phase = 5;

@@ -22,8 +22,12 @@ using testing::DishTestApp;
 
 namespace {
 
+const std::vector<gb::Color>& smgColors() {
+  return PickerPages::Colors("ChocolateColors")->colors;
+}
+
 gb::Color Chocolate(int k) {
-  return PickerPages::Colors("ChocolateColors")->colors.at(k);
+  return smgColors().at(k);
 }
 
 struct MeltRun {
@@ -140,6 +144,40 @@ TEST_F(Melt, TheCookiesTakeTheFlavourAndTheChocolateChosenEarlier) {
       EXPECT_FALSE(m.CookiePart(i, true)->gameObject()->activeSelf());
     }
   }
+}
+
+// A chocolate outside the picker's table (only a message can ask for one) is logged, and the
+// pieces, the melted chocolate and the coats keep the colours they had.
+TEST_F(Melt, AChocolateOutsideTheTableIsLoggedAndLeavesEveryColourAsItWas) {
+  Open();
+  const gb::Color coat{0.3f, 0.2f, 0.1f, 1};
+  for (int i = 0; i < MeltChocolateScene::kCookies; ++i) CookiePart(i, true)->color = coat;
+  ctl->imgMeltedChocolate->color = {0.4f, 0.25f, 0.15f, 0};
+  gb::Image* piece = nullptr;
+  int pieces = 0;
+  for (int i = 0; i < ctl->bowl->GetChild(0)->childCount(); ++i) {
+    gb::SceneObject* p = ctl->bowl->GetChild(0)->GetChild(i)->gameObject();
+    if (!p->CompareTag("ScrollMenuColor")) continue;
+    if (!piece) piece = p->GetComponent<gb::Image>();
+    ++pieces;
+  }
+  ASSERT_TRUE(piece);
+  const gb::Color pieceBefore = piece->color;
+  const int beyond = static_cast<int>(smgColors().size());
+  ctl->ScrollMenuButtonClicked(beyond);
+  EXPECT_EQ(GameData::chocolateFillColor, beyond);
+  d.app.Run(1.5f);
+  ASSERT_EQ(ctl->phase, 2);
+  ASSERT_TRUE(d.TapOn("BowlCollider"));
+  d.app.Run(6.0f);
+  Melted();
+  const std::string warning = "MeltChocolateScene: no colour " + std::to_string(beyond) + " (of " +
+                              std::to_string(beyond) + ")";
+  EXPECT_EQ(d.app.LogCount(warning), pieces + 1);  // each piece's tint and the melt's
+  EXPECT_EQ(piece->color, pieceBefore);
+  EXPECT_EQ(ctl->imgMeltedChocolate->color, (gb::Color{0.4f, 0.25f, 0.15f, 1}));
+  for (int i = 0; i < MeltChocolateScene::kCookies; ++i)
+    EXPECT_EQ(CookiePart(i, true)->color, coat);
 }
 
 TEST_F(Melt, EachCookieDipsOnceAndTheFourthCompletesTheScene) {
