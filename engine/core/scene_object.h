@@ -79,6 +79,12 @@ class SceneObject final : public Object {
       if (auto* t = ComponentCast<T>(c.get()); t && IsLive(c.get())) out.push_back(t);
     return out;
   }
+  // The same without the vector, for walks over many objects.
+  template <class T, class F>
+  void ForEachComponent(F f) const {
+    for (auto& c : components_)
+      if (auto* t = ComponentCast<T>(c.get()); t && IsLive(c.get())) f(t);
+  }
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const {
     if (!includeInactive && !activeInHierarchy_) return nullptr;

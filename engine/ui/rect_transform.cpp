@@ -85,17 +85,34 @@ void RectTransform::MarkChanged() {
 }
 
 void RectTransform::ResolveSubtree() const {
-  std::vector<const SceneObject*> stack{gameObject()};
+  // Each child is placed in the rectangle its parent got when it was placed (nothing placed in
+  // between changes a size), not in one asked for again up the whole chain.
+  struct Entry {
+    const SceneObject* object;
+    Rect parent;
+    bool known;  // `parent` holds the parent's rectangle (or there is none: the parent has none)
+    bool hasParent;
+  };
+  std::vector<Entry> stack{{gameObject(), Rect(), false, false}};
   while (!stack.empty()) {
-    const SceneObject* o = stack.back();
+    Entry e = stack.back();
     stack.pop_back();
-    if (RectTransform* rt = o->GetComponent<RectTransform>()) {
-      rt->ResolveSelf();
+    Rect own;
+    bool hasOwn = false;
+    if (RectTransform* rt = e.object->GetComponent<RectTransform>()) {
+      if (e.known) {
+        rt->ResolveSelfIn(e.hasParent ? &e.parent : nullptr, true);
+        own = rt->RectIn(e.parent);
+      } else {
+        rt->ResolveSelf();
+        own = rt->rect();
+      }
+      hasOwn = true;
       rt->changed_ = false;
     }
-    const auto& children = o->children();
+    const auto& children = e.object->children();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
-      if ((*it)->activeInHierarchy()) stack.push_back(*it);
+      if ((*it)->activeInHierarchy()) stack.push_back({*it, own, true, hasOwn});
   }
 }
 
@@ -105,25 +122,42 @@ RectTransform* RectTransform::parentRect() const {
 }
 
 Rect RectTransform::rect() const {
+  RectTransform* p = parentRect();
+  return RectIn(p ? p->rect() : Rect());
+}
+
+Rect RectTransform::RectIn(const Rect& parent) const {
   if (Canvas* c = gameObject()->GetComponent<Canvas>(); c && c->isRootCanvas()) c->UpdateRootRect();
-  Vector2 parentSize;
-  if (RectTransform* p = parentRect()) parentSize = p->rect().size();
-  Vector2 size = Vector2::Scale(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
+  Vector2 size = Vector2::Scale(parent.size(), anchorMax_ - anchorMin_) + sizeDelta_;
   return Rect(-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y);
 }
 
 Vector2 RectTransform::AnchorReference() const {
   RectTransform* p = parentRect();
-  if (!p) return {};
-  Rect pr = p->rect();
+  return p ? AnchorReferenceIn(p->rect()) : Vector2();
+}
+
+Vector2 RectTransform::AnchorReferenceIn(const Rect& pr) const {
   Vector2 a = anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_);
   return pr.min() + Vector2::Scale(pr.size(), a);
 }
 
 void RectTransform::ResolveSelf() const {
-  if (Canvas* c = gameObject()->GetComponent<Canvas>(); c && c->isRootCanvas())
+  ResolveSelfIn(nullptr, false);
+}
+
+void RectTransform::ResolveSelfIn(const Rect* parent, bool known) const {
+  if (Canvas* c = gameObject()->GetComponent<Canvas>(); c && c->isRootCanvas()) {
+    const Transform& t = transform();
+    Vector3 position = t.localPosition, scale = t.localScale;
+    Quaternion rotation = t.localRotation;
     c->UpdateRootTransform();
-  Vector2 ref = AnchorReference();
+    const Quaternion& now = t.localRotation;  // exactly: Quaternion's == is approximate
+    bool turned =
+        rotation.x != now.x || rotation.y != now.y || rotation.z != now.z || rotation.w != now.w;
+    if (turned || !(position == t.localPosition && scale == t.localScale)) ++layoutMoves_;
+  }
+  Vector2 ref = known ? (parent ? AnchorReferenceIn(*parent) : Vector2()) : AnchorReference();
   Vector3& lp = transform().localPosition;
   Vector2 current{lp.x, lp.y};
   // Someone else moved the object: that is the new anchored position. That holds before the
@@ -131,6 +165,7 @@ void RectTransform::ResolveSelf() const {
   // is switched on), when the last place written is where a new object stands.
   if (!(current == lastWritten_)) anchored_ = current - ref;
   Vector2 want = anchored_ + ref;
+  if (!(want == current)) ++layoutMoves_;
   lp.x = want.x;
   lp.y = want.y;
   lastWritten_ = want;
@@ -139,9 +174,26 @@ void RectTransform::ResolveSelf() const {
 
 void RectTransform::ResolveChain() const {
   if (!gameObject()) return;
-  std::vector<const RectTransform*> chain;
-  for (const RectTransform* r = this; r; r = r->parentRect()) chain.push_back(r);
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->ResolveSelf();
+  // Top down, each placed in the rectangle its parent just got: asking every level for its
+  // parent's rect() would walk the rest of the chain again at each level.
+  const RectTransform* inline_[16];
+  std::vector<const RectTransform*> more;
+  int n = 0;
+  for (const RectTransform* r = this; r; r = r->parentRect()) {
+    if (n < 16)
+      inline_[n++] = r;
+    else
+      more.push_back(r);
+  }
+  Rect parent;
+  bool top = true;
+  auto place = [&](const RectTransform* r) {
+    r->ResolveSelfIn(top ? nullptr : &parent, true);
+    parent = r->RectIn(parent);
+    top = false;
+  };
+  for (auto it = more.rbegin(); it != more.rend(); ++it) place(*it);
+  for (int i = n - 1; i >= 0; --i) place(inline_[i]);
 }
 
 Vector2 RectTransform::anchoredPosition() const {

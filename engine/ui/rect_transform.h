@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/component.h"
 #include "engine/math/rect.h"
 #include "engine/math/vector2.h"
@@ -63,6 +65,8 @@ class RectTransform : public Component {
   void ResolveSelf() const;
   // Engine side: places this rectangle and the active ones below it.
   void ResolveSubtree() const;
+  // Engine side: counts the placements that moved an object (its local pose changed).
+  static std::uint64_t layoutMoves() { return layoutMoves_; }
 
   void Awake() override;
   void OnEnable() override;
@@ -71,8 +75,13 @@ class RectTransform : public Component {
 
  private:
   friend class EventSystemModule;
+  friend class HitTestPoses;
   void ResolveChain() const;
+  // The same against a parent rectangle already known (`known`; none at the top of a chain).
+  Rect RectIn(const Rect& parent) const;
+  void ResolveSelfIn(const Rect* parent, bool known) const;
   Vector2 AnchorReference() const;
+  Vector2 AnchorReferenceIn(const Rect& parent) const;
   // Before a change of this rectangle's layout: moves of this object and of the active ones below
   // it by other code become their anchored positions against the layout they were made in.
   void KeepMovesBelow() const;
@@ -89,6 +98,7 @@ class RectTransform : public Component {
   mutable Vector2 lastWritten_;
   mutable bool resolved_ = false;
   bool changed_ = false;  // waits in the event system's list of changed rectangles
+  static inline std::uint64_t layoutMoves_ = 0;
 };
 
 }  // namespace gb

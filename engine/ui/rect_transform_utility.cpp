@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/scene_object.h"
+#include "engine/ui/internal/hit_test_poses.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_camera.h"
 
@@ -39,9 +41,26 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
 
 bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rect,
                                                         Vector2 screenPoint, Camera* camera) {
+  HitTestPoses* poses = HitTestPoses::current();
   // A rectangle scaled to nothing covers no point; its world-to-local matrix has no inverse.
-  Vector3 scale = rect.transform().lossyScale();
+  Vector3 scale = poses ? poses->LossyScale(*rect.gameObject()) : rect.transform().lossyScale();
   if (scale.x == 0 || scale.y == 0) return false;
+  if (poses) {
+    // The steps below with what this raycast computed already.
+    Rect placed = poses->Place(rect);
+    Vector3 origin{screenPoint.x, screenPoint.y, 0};
+    Vector3 direction{0, 0, 1};
+    bool viaCamera = camera && poses->ScreenPointToRay(camera, screenPoint, origin, direction);
+    const SceneObject& o = *rect.gameObject();
+    Vector3 normal = poses->Rotation(o) * Vector3::forward();
+    float denom = Vector3::Dot(normal, direction);
+    if (std::fabs(denom) < 1e-6f) return false;
+    float distance = Vector3::Dot(normal, poses->Position(o) - origin) / denom;
+    if (viaCamera && !(distance >= 0)) return false;
+    Vector3 world = origin + direction * distance;
+    Vector3 local = poses->LocalToWorld(o).inverse().MultiplyPoint3x4(world);
+    return placed.Contains({local.x, local.y});
+  }
   Vector2 local;
   if (!ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, local)) return false;
   return rect.rect().Contains(local);

@@ -123,8 +123,9 @@ std::vector<EventSystemModule::DrawEntry> EventSystemModule::CollectGraphics() {
         if (Canvas* nested = o->GetComponent<Canvas>())
           if (!nested->enabled() || nested->overrideSorting) continue;
       }
-      for (Graphic* g : o->GetComponents<Graphic>())
+      o->ForEachComponent<Graphic>([&](Graphic* g) {
         if (g->enabled()) out.push_back({g, canvas});
+      });
       const auto& ch = o->children();
       for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back(*it);
     }
@@ -134,6 +135,7 @@ std::vector<EventSystemModule::DrawEntry> EventSystemModule::CollectGraphics() {
 
 bool EventSystemModule::RaycastUI(Vector2 screen, RaycastResult& out) {
   auto graphics = CollectGraphics();
+  HitTestPoses::Scope keepPoses(hitTestPoses_);
   for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
     Graphic* g = it->graphic;
     if (!g->raycastTarget || !g->isActiveAndEnabled()) continue;

@@ -8,6 +8,7 @@
 #include "engine/core/internal/engine_module.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene_object.h"
+#include "engine/ui/internal/hit_test_poses.h"
 #include "engine/ui/pointer_event_data.h"
 #include "engine/ui/raycast_result.h"
 
@@ -82,6 +83,7 @@ class EventSystemModule : public EngineModule {
   Ref<SceneObject> selected_;
   std::vector<Ref<RectTransform>> changedRects_;  // marked by RectTransform::MarkChanged
   ColliderRaycaster colliderRaycaster_;
+  HitTestPoses hitTestPoses_;  // kept only within a raycast
   Ref<SceneObject> mouseOver_;
   Ref<SceneObject> mouseDown_;
 };

@@ -194,6 +194,41 @@ INSTANTIATE_TEST_SUITE_P(Cases, UiTopMostTest,
                                            TopCase{"NestedOverride", 0, 10, false, true, "A"}),
                          [](const ::testing::TestParamInfo<TopCase>& i) { return i.param.name; });
 
+// ---------------------------------------------------------------- raycasts
+
+// A raycast keeps the world poses it computed for the graphics it tested. A graphic tested
+// later may first place a parent that moved since the last layout: the poses kept from before
+// must not decide that graphic's hit.
+TEST(UiRaycastTest, AParentPlacedDuringTheRaycastIsTestedWhereItNowIs) {
+  SceneRegistry scenes;
+  scenes.Register("S", 0, [] {
+    SceneObject* canvas = MakeCanvas();
+    SceneObject* panel = testing::MakeRect("Panel", canvas, {}, {400, 400});
+    // Holder sits in the panel's lower-left corner; Near is drawn above Far.
+    SceneObject* holder = testing::MakeRect("Holder", panel, {}, {100, 100});
+    auto* rt = holder->GetComponent<RectTransform>();
+    rt->SetAnchors({0, 0}, {0, 0});
+    rt->SetPivot({0, 0});
+    rt->SetAnchoredPosition({0, 0});
+    MakeImage("Near", holder, {}, {100, 100});
+    // Far hangs below a plain object: its chain of rectangles stops there, its poses do not.
+    SceneObject* plain = SceneObject::Create("Plain", holder);
+    MakeImage("Far", plain, {300, 300}, {10, 10});
+  });
+  TestApp app(&scenes);
+  app.Start();
+  auto* module = EventSystemModule::Get();
+  RaycastResult hit;
+  // The screen's centre is (540, 960): Holder's corner at (340, 760), Near's centre 50 above.
+  ASSERT_TRUE(module->RaycastUI({390, 810}, hit));
+  EXPECT_EQ(hit.gameObject->name(), "Near");
+  // A bigger panel moves its corner, and so Holder and Near, once Holder is placed again.
+  app.engine().Find("Canvas/Panel")->GetComponent<RectTransform>()->SetSizeDelta({800, 800});
+  ASSERT_TRUE(module->RaycastUI({190, 610}, hit));
+  EXPECT_EQ(hit.gameObject->name(), "Near");
+  EXPECT_FALSE(module->RaycastUI({390, 810}, hit));
+}
+
 // ---------------------------------------------------------------- taps and drags
 
 struct UiEventSystemTest : ::testing::Test {
