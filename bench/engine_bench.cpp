@@ -11,7 +11,9 @@
 #include "bench/ratio_reporter.h"
 #include "engine/engine.h"
 #include "engine/kit/scene_kit.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/internal/event_system_module.h"
 
 namespace gb {
 namespace {
@@ -133,6 +135,51 @@ void BM_FrameOfUiScene(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameOfUiScene)->Arg(2000)->Arg(20)->Unit(benchmark::kMicrosecond);
 
+// A finger held over a UI scene: 200 images in panels nested eight deep, the point over none of
+// them but the full-screen background below, so the raycast tests every image. Against testing
+// the same images one by one (each walking its own chain of parents), as the raycast once did.
+SceneObject* NestedImages() {
+  kit::MainCamera();
+  SceneObject* canvas = kit::ScreenCanvas();
+  kit::StretchedRect("Background", canvas)->AddComponent<Image>();
+  for (int i = 0; i < 25; ++i) {
+    SceneObject* panel = kit::UIRect("Panel", canvas, {-300, -600 + i * 10.0f}, {400, 400});
+    for (int depth = 1; depth < 8; ++depth) {
+      kit::UIRect("Item", panel, {depth * 5.0f, 0}, {20, 20})->AddComponent<Image>();
+      panel = kit::UIRect("Panel", panel, {1, 1}, {400, 400});
+    }
+    kit::UIRect("Item", panel, {40, 0}, {20, 20})->AddComponent<Image>();
+  }
+  return canvas;
+}
+
+void BM_RaycastUnderAHeldFinger(benchmark::State& state) {
+  BenchApp app;
+  NestedImages();
+  app.engine->Frame(1.0f / 60);
+  EventSystemModule* m = EventSystemModule::Get();
+  RaycastResult hit;
+  for (auto _ : state) {
+    if (!m->RaycastUI({900, 1700}, hit) || hit.gameObject->name() != "Background")
+      state.SkipWithError("the raycast missed the background");
+  }
+}
+BENCHMARK(BM_RaycastUnderAHeldFinger)->Unit(benchmark::kMicrosecond);
+
+void BM_HitTestingEachImageAlone(benchmark::State& state) {
+  BenchApp app;
+  NestedImages();
+  app.engine->Frame(1.0f / 60);
+  EventSystemModule* m = EventSystemModule::Get();
+  for (auto _ : state) {
+    int hits = 0;
+    for (const auto& entry : m->CollectGraphics())
+      hits += entry.graphic->Raycast({900, 1700}, entry.sortingCanvas->eventCamera());
+    if (hits != 1) state.SkipWithError("expected the background alone under the point");
+  }
+}
+BENCHMARK(BM_HitTestingEachImageAlone)->Unit(benchmark::kMicrosecond);
+
 void BM_NamedMessage(benchmark::State& state) {
   BenchApp app;
   auto* o = SceneObject::Create("Target");
@@ -168,6 +215,8 @@ int main(int argc, char** argv) {
   reporter.PrintRatio("BM_FrameResumingSequences/10000", "BM_ResumingBareCoroutines/10000",
                       " (at most 2)");
   reporter.PrintRatio("BM_FrameOfUiScene/2000", "BM_FrameOfUiScene/20", " (at most 2)");
+  reporter.PrintRatio("BM_RaycastUnderAHeldFinger", "BM_HitTestingEachImageAlone",
+                      " (below 1: parents' poses computed once)");
   benchmark::Shutdown();
   return 0;
 }
