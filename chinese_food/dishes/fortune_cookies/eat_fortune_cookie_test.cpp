@@ -10,6 +10,7 @@
 
 #include "chinese_food/frame/game_data.h"
 #include "chinese_food/frame/global_variables_wok.h"
+#include "chinese_food/frame/tutorial.h"
 #include "chinese_food/testing/dish_test_app.h"
 #include "engine/animation/animator.h"
 #include "engine/render/material.h"
@@ -101,6 +102,28 @@ TEST_F(EatCookie, BitesOnlyInsideThePictureWhileEatingAndNotPaused) {
   d.app.Run(0.35f);
   EXPECT_TRUE(round->bEnableEat);
   EXPECT_FALSE(round->bShowMessage);
+}
+
+// Hint 0 waits for the eating to start (none before Tap to eat), shows the hand after its table
+// delay, and the first press stops it.
+TEST_F(EatCookie, HintZeroComesWhenEatingStartsAndAPressStopsIt) {
+  Open();
+  Tutorial* hint = Tutorial::Instance.get().get();
+  ASSERT_TRUE(hint);
+  d.app.Run(2.0f);
+  ASSERT_TRUE(d.TapOn("ButtonTapToEat/Button"));
+  d.app.Run(1.0f);
+  EXPECT_FALSE(d.app.Logged("START"));
+  EXPECT_EQ(hint->phase, -1);
+  d.app.Run(0.2f);
+  ASSERT_TRUE(d.app.Logged("START"));
+  EXPECT_EQ(hint->phase, 0);
+  EXPECT_FALSE(hint->bActive);
+  d.app.Run(2.2f);
+  EXPECT_TRUE(hint->bActive);
+  d.app.gestures().Tap({540, 200});  // outside the picture: no bite, but the hand goes
+  EXPECT_FALSE(hint->bActive);
+  EXPECT_TRUE(round->bEnableEat);
 }
 
 TEST_F(EatCookie, AWinOpensTheFortuneWithoutAnAdvertAndItsTapShowsNextAndReplay) {
