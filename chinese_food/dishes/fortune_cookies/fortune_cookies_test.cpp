@@ -155,10 +155,15 @@ struct FortuneBatterUnits : FortuneBatter, ::testing::WithParamInterface<MixingT
 TEST_P(FortuneBatterUnits, TheFlavourFadesInAndTheFifthUnitCompletesOnce) {
   OpenMixing();
   const int chimes = d.Count("play ActionCompleted");
+  // Each frame that mixes also turns the batter by 120 degrees a second.
+  float turned = ctl->imgDough->transform().localEulerAngles().z;
   MixUntilDone(GetParam(), [&](float before) {
     gb::Color want = ctl->imgDoughColor;
     want.a = before;
     EXPECT_EQ(ctl->imgDough->color, want);
+    const float z = ctl->imgDough->transform().localEulerAngles().z;
+    EXPECT_NEAR(gb::Mathf::DeltaAngle(turned, z), 120 * d.app.dt, 1e-3f);
+    turned = z;
   });
   EXPECT_EQ(ctl->CompletedActionNo, 1);
   EXPECT_EQ(d.Count("play ActionCompleted"), chimes + 1);
