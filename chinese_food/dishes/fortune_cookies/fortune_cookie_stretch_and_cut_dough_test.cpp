@@ -219,6 +219,23 @@ TEST_F(Stretch, FourCutsBringTheTrayAndFourCirclesOnItCompleteTheScene) {
   EXPECT_EQ(ctl->doughInTrayCount, 4);
 }
 
+// The circles wait half a second for the tray that the fourth cut brings.
+TEST_F(Stretch, TheCirclesCanBeTakenHalfASecondAfterTheTrayComes) {
+  Open(0);
+  RollFlat();
+  for (int i = 1; i <= 3; ++i) Cut(i);
+  EXPECT_FALSE(RawDoughCut::bEnabled.get());
+  ASSERT_TRUE(d.Drag("DoughCutter", "DoughSpot4", 20, 30));
+  for (int f = 0; f < 120 && ctl->doughCount < 4; ++f) d.app.Frames(1);
+  ASSERT_EQ(ctl->doughCount, 4);
+  EXPECT_TRUE(ctl->animTray->gameObject()->activeSelf());
+  EXPECT_FALSE(RawDoughCut::bEnabled.get());
+  d.app.Run(0.45f);
+  EXPECT_FALSE(RawDoughCut::bEnabled.get());
+  d.app.Run(0.1f);
+  EXPECT_TRUE(RawDoughCut::bEnabled.get());
+}
+
 TEST_F(Stretch, AFlavourBeyondTheColourListIsLoggedAndLeavesTheDoughAsItWas) {
   Open(7);
   EXPECT_EQ(ctl->imgDoughColor, Color::white());
