@@ -133,9 +133,14 @@ std::vector<DishSceneRow> Build() {
   t.push_back(stretch);
   // Yes stops the oven's hum, or leaving while the cookies bake would loop it on through the
   // scenes after.
-  t.push_back(Row("BakeFortuneCookies", "FortuneCookieBake", "MakeFortuneCookies", {1.0f},
-                  std::nullopt, {"MachineOnSound"}));
-  t.push_back(Row("MakeFortuneCookies", "MakeFortuneCookies", "MeltChocolate", {0.1f}, 0.5f, {}));
+  DishSceneRow bakeCookies = Row("BakeFortuneCookies", "FortuneCookieBake", "MakeFortuneCookies",
+                                 {1.0f}, std::nullopt, {"MachineOnSound"});
+  bakeCookies.loadNextLogs = false;
+  t.push_back(bakeCookies);
+  DishSceneRow fold =
+      Row("MakeFortuneCookies", "MakeFortuneCookies", "MeltChocolate", {0.1f}, 0.5f, {});
+  fold.loadNextLogs = false;
+  t.push_back(fold);
   return t;
 }
 

@@ -78,12 +78,13 @@ struct RowCase {
   const char* next;
   std::vector<std::string> stopped;  // looping sounds Next stops
   int gateAfterNext;                 // the drag gate when Next has left (-9: not written)
+  int loadNextLines = 1;             // "Load Next" lines written on the way
 };
 
 class Rows : public ::testing::TestWithParam<RowCase> {};
 
-// Next stops the row's looping sounds, logs "Load Next" and loads the row's next scene through
-// the curtain; the stir-fry leaves every drag item free.
+// Next stops the row's looping sounds, logs "Load Next" (unless the scene writes no such line)
+// and loads the row's next scene through the curtain; the stir-fry leaves every drag item free.
 TEST_P(Rows, NextLeadsToTheRowsNextScene) {
   const RowCase& c = GetParam();
   DishTestApp d;
@@ -96,7 +97,7 @@ TEST_P(Rows, NextLeadsToTheRowsNextScene) {
   gb::FindObjectOfType<DishScene>()->ButtonNextClicked();
   for (const std::string& s : c.stopped) EXPECT_EQ(d.Count("stop " + s), 1) << s;
   d.app.Frames(1);
-  EXPECT_EQ(d.app.LogCount("Load Next"), 1);
+  EXPECT_EQ(d.app.LogCount("Load Next"), c.loadNextLines);
   EXPECT_EQ(DragItem::OneItemEnabledNo.get(), c.gateAfterNext == -9 ? 5 : c.gateAfterNext);
   d.app.Run(1.3f);
   EXPECT_EQ(d.app.ActiveScene(), c.next);
@@ -104,12 +105,15 @@ TEST_P(Rows, NextLeadsToTheRowsNextScene) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Rows,
-    ::testing::Values(RowCase{"NoodlesMakingMachine", 2.1f, "BoilNoodles", {"MachineOnSound"}, -9},
-                      RowCase{"BoilNoodles", 1.0f, "CookNoodles", {"FryingSound"}, -9},
-                      RowCase{
-                          "CookNoodles", 0.5f, "EatNoodles", {"FryingSound", "FryingSound2"}, -1},
-                      RowCase{"DimSumMakingMachine", 1.3f, "CookDimSum", {"MachineOnSound"}, -9},
-                      RowCase{"CookDimSum", 1.3f, "EatDimSum", {"FryingSound"}, -9}),
+    ::testing::Values(
+        RowCase{"NoodlesMakingMachine", 2.1f, "BoilNoodles", {"MachineOnSound"}, -9},
+        RowCase{"BoilNoodles", 1.0f, "CookNoodles", {"FryingSound"}, -9},
+        RowCase{"CookNoodles", 0.5f, "EatNoodles", {"FryingSound", "FryingSound2"}, -1},
+        RowCase{"DimSumMakingMachine", 1.3f, "CookDimSum", {"MachineOnSound"}, -9},
+        RowCase{"CookDimSum", 1.3f, "EatDimSum", {"FryingSound"}, -9},
+        // the baking and folding of fortune cookies leave without a log line
+        RowCase{"BakeFortuneCookies", 2.1f, "MakeFortuneCookies", {"MachineOnSound"}, -9, 0},
+        RowCase{"MakeFortuneCookies", 1.0f, "MeltChocolate", {}, -9, 0}),
     [](const auto& info) { return std::string(info.param.scene); });
 
 // The drag gate outlives the scenes: a won dim-sum round leaves it at 1, which no item of the
