@@ -198,6 +198,28 @@ TEST_F(FortuneBatter, TheLockedHandMixerAsksForVideo22OnlyWhileMixingIsAllowed) 
   EXPECT_FALSE(Active("Canvas/MixerHolder/HandMixer/Lock"));
 }
 
+// The batter stirred by hand with the whisk until it is done; then a tap on the hand mixer,
+// still locked, asks for no video.
+TEST_F(FortuneBatter, OnceTheWhiskHasMixedTheBatterTheLockedHandMixerAsksForNoVideo) {
+  OpenMixing();
+  gb::Vector2 whisk, bowl;
+  ASSERT_TRUE(
+      d.app.engine().ScreenPointOf(*gb::SceneObject::Find("Canvas/MixerHolder/Whisk"), whisk));
+  ASSERT_TRUE(d.app.engine().ScreenPointOf(*gb::SceneObject::Find("Bowl"), bowl));
+  auto g = d.app.gestures();
+  g.Down(whisk);
+  gb::Vector2 at = g.MoveAlong(whisk, bowl, 20);
+  for (int i = 0; i < 1500 && ctl->mixingPhase != -1; ++i)
+    at = g.MoveAlong(at, bowl + gb::Vector2(i % 2 ? -15 : 15, 0), 1);
+  g.Up(at);
+  ASSERT_EQ(ctl->mixingPhase, -1);
+  d.app.Run(3.0f);
+  ASSERT_TRUE(ctl->animButtonNext->gameObject()->activeSelf());
+  ASSERT_TRUE(Active("Canvas/MixerHolder/HandMixer/Lock"));
+  ASSERT_TRUE(d.TapOn("Canvas/MixerHolder/HandMixer"));
+  EXPECT_EQ(d.Count("show_Inter_Video_Ad"), 0);
+}
+
 TEST_F(FortuneBatter, WithoutRewardedVideosTheHandMixerIsFreeFromTheStart) {
   Open(0);
   EXPECT_EQ(GameData::unlockedItems[0], 1);
