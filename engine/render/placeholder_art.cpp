@@ -23,12 +23,14 @@ std::shared_ptr<Texture2D> Make(int width, int height, Color color, const char* 
   t->wrapMode = TextureWrapMode::Clamp;
   t->filterMode = FilterMode::Bilinear;
   Color32 c = color;
+  auto alpha = [&c](float k) { return static_cast<uint8_t>(std::lround(c.a * k)); };
+  const uint8_t whole = alpha(1), none = alpha(0);  // most texels
   std::vector<Color32> px(static_cast<std::size_t>(width) * height);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       float k = std::clamp(coverage(x + 0.5f, y + 0.5f), 0.0f, 1.0f);
       Color32 p = c;
-      p.a = static_cast<uint8_t>(std::lround(c.a * k));
+      p.a = k == 1.0f ? whole : k == 0.0f ? none : alpha(k);
       px[static_cast<std::size_t>(y) * width + x] = p;
     }
   }
@@ -53,25 +55,58 @@ float RoundedBoxDistance(float x, float y, float w, float h, float radius) {
   return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - radius;
 }
 
-// How much of the texel at (x, y) a closed polygon covers: 0.5 minus the signed distance (texels,
-// negative inside by the even-odd rule) to the nearest edge. Only texels within half a texel of an
-// edge need the distance itself; the others are wholly in or out.
-float PolygonCoverage(float x, float y, const std::vector<Vector2>& p) {
-  float best2 = std::numeric_limits<float>::max();
-  bool inside = false;
-  for (std::size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) {
-    const Vector2 a = p[j], b = p[i];
-    const float ex = b.x - a.x, ey = b.y - a.y;
-    const float len2 = ex * ex + ey * ey;
-    float t = len2 > 0 ? ((x - a.x) * ex + (y - a.y) * ey) / len2 : 0;
-    t = std::clamp(t, 0.0f, 1.0f);
-    const float dx = x - (a.x + t * ex), dy = y - (a.y + t * ey);
-    best2 = std::min(best2, dx * dx + dy * dy);
-    if ((a.y > y) != (b.y > y) && x < a.x + (y - a.y) / (b.y - a.y) * ex) inside = !inside;
+// Squared distance (texels) from (x, y) to the edge from a to b.
+float EdgeDistance2(float x, float y, Vector2 a, Vector2 b) {
+  const float ex = b.x - a.x, ey = b.y - a.y;
+  const float len2 = ex * ex + ey * ey;
+  float t = len2 > 0 ? ((x - a.x) * ex + (y - a.y) * ey) / len2 : 0;
+  t = std::clamp(t, 0.0f, 1.0f);
+  const float dx = x - (a.x + t * ex), dy = y - (a.y + t * ey);
+  return dx * dx + dy * dy;
+}
+
+// How much of each texel a closed polygon covers: 0.5 minus the signed distance (texels,
+// negative inside by the even-odd rule) to the nearest edge, row by row. Only texels within half
+// a texel of an edge need the distance itself; the others are wholly in or out. So a row asks
+// only the edges whose box, grown by a texel, reaches it, and inside is the parity of the
+// crossings of the row to the right of the texel.
+std::vector<float> PolygonCoverage(int width, int height, const std::vector<Vector2>& p) {
+  std::vector<float> coverage(static_cast<std::size_t>(width) * height);
+  struct Near {
+    Vector2 a, b;
+    float xMin, xMax;
+  };
+  std::vector<float> crossings;
+  std::vector<Near> near;
+  for (int row = 0; row < height; ++row) {
+    const float y = row + 0.5f;
+    crossings.clear();
+    near.clear();
+    for (std::size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) {
+      const Vector2 a = p[j], b = p[i];
+      if ((a.y > y) != (b.y > y)) crossings.push_back(a.x + (y - a.y) / (b.y - a.y) * (b.x - a.x));
+      if (std::min(a.y, b.y) - 1 <= y && y <= std::max(a.y, b.y) + 1)
+        near.push_back({a, b, std::min(a.x, b.x) - 1, std::max(a.x, b.x) + 1});
+    }
+    std::sort(crossings.begin(), crossings.end());
+    std::size_t passed = 0;  // crossings at or left of the texel
+    float* out = coverage.data() + static_cast<std::size_t>(row) * width;
+    for (int col = 0; col < width; ++col) {
+      const float x = col + 0.5f;
+      while (passed < crossings.size() && crossings[passed] <= x) ++passed;
+      const bool inside = (crossings.size() - passed) % 2 == 1;
+      float best2 = std::numeric_limits<float>::max();
+      for (const Near& e : near)
+        if (e.xMin <= x && x <= e.xMax) best2 = std::min(best2, EdgeDistance2(x, y, e.a, e.b));
+      if (best2 >= 0.25f) {
+        out[col] = inside ? 1.0f : 0.0f;
+      } else {
+        float best = std::sqrt(best2);  // the square root keeps the order: the nearest edge's
+        out[col] = 0.5f - (inside ? -best : best);
+      }
+    }
   }
-  if (best2 >= 0.25f) return inside ? 1.0f : 0.0f;
-  float best = std::sqrt(best2);  // the square root keeps the order: the nearest edge's distance
-  return 0.5f - (inside ? -best : best);
+  return coverage;
 }
 
 // What a picture is drawn from: its shape and size, then its shape's parameters and colour as
@@ -143,8 +178,11 @@ Picture& PolygonPicture(int width, int height, const std::vector<Vector2>& corne
     for (Vector2 c : corners) texels.push_back({c.x * w, c.y * h});
     if (texels.size() < 3)
       return Make(width, height, color, "Polygon", [](float, float) { return 0.0f; });
-    return Make(width, height, color, "Polygon",
-                [&texels](float x, float y) { return PolygonCoverage(x, y, texels); });
+    std::vector<float> coverage = PolygonCoverage(std::max(1, width), std::max(1, height), texels);
+    int stride = std::max(1, width);
+    return Make(width, height, color, "Polygon", [&coverage, stride](float x, float y) {
+      return coverage[static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(x)];
+    });
   });
 }
 

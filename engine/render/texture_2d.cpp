@@ -178,6 +178,11 @@ void Texture2D::SetPixels(int x, int y, int blockWidth, int blockHeight,
 std::vector<Color32> Texture2D::GetPixels32() const {
   std::size_t n = static_cast<std::size_t>(width()) * height();
   std::vector<Color32> out(n);
+  if (format_ == TextureFormat::RGBA32) {  // the same bytes in the same order
+    static_assert(sizeof(Color32) == 4);
+    if (n) std::memcpy(out.data(), raw_.data(), n * 4);
+    return out;
+  }
   for (std::size_t i = 0; i < n; ++i) out[i] = ReadTexel(i);
   return out;
 }
@@ -191,6 +196,13 @@ void Texture2D::SetPixels32(int x, int y, int blockWidth, int blockHeight,
   CheckBlock(*this, x, y, blockWidth, blockHeight);
   CheckLength(colors.size(), blockWidth, blockHeight);
   BeforeWrite(blockWidth == width() && blockHeight == height());
+  if (format_ == TextureFormat::RGBA32) {  // the same bytes in the same order, a row at a time
+    for (int j = 0; j < blockHeight && blockWidth > 0; ++j)
+      std::memcpy(raw_.data() + (static_cast<std::size_t>(y + j) * width() + x) * 4,
+                  colors.data() + static_cast<std::size_t>(j) * blockWidth,
+                  static_cast<std::size_t>(blockWidth) * 4);
+    return;
+  }
   std::size_t k = 0;
   for (int j = 0; j < blockHeight; ++j)
     for (int i = 0; i < blockWidth; ++i)
