@@ -2,6 +2,7 @@
 // doing the same work, measured in the same run.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <coroutine>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include "bench/ratio_reporter.h"
 #include "engine/engine.h"
 #include "engine/kit/scene_kit.h"
+#include "engine/render/placeholder_art.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/internal/event_system_module.h"
@@ -180,6 +182,30 @@ void BM_HitTestingEachImageAlone(benchmark::State& state) {
 }
 BENCHMARK(BM_HitTestingEachImageAlone)->Unit(benchmark::kMicrosecond);
 
+// A placeholder polygon of 48 corners against a solid picture of the same size (the fill alone).
+// Pictures are kept for the process, so each iteration draws a new colour, and the runs are short.
+Color NthColour(int n) {
+  return Color(1, 0.5f, (n % 1000) / 1000.0f, 1 - n / 1000 * 0.001f);
+}
+
+void BM_PolygonPicture(benchmark::State& state) {
+  std::vector<Vector2> star;
+  for (int i = 0; i < 48; ++i) {
+    float a = 2 * Mathf::PI * i / 48, r = i % 2 ? 0.4f : 0.48f;
+    star.push_back({0.5f + r * std::cos(a), 0.5f + r * std::sin(a)});
+  }
+  static int n = 0;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(PlaceholderArt::Polygon(256, 256, star, NthColour(n++)));
+}
+BENCHMARK(BM_PolygonPicture)->Iterations(200)->Unit(benchmark::kMicrosecond);
+
+void BM_SolidPicture(benchmark::State& state) {
+  static int n = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(PlaceholderArt::Solid(256, 256, NthColour(n++)));
+}
+BENCHMARK(BM_SolidPicture)->Iterations(200)->Unit(benchmark::kMicrosecond);
+
 void BM_NamedMessage(benchmark::State& state) {
   BenchApp app;
   auto* o = SceneObject::Create("Target");
@@ -217,6 +243,8 @@ int main(int argc, char** argv) {
   reporter.PrintRatio("BM_FrameOfUiScene/2000", "BM_FrameOfUiScene/20", " (at most 2)");
   reporter.PrintRatio("BM_RaycastUnderAHeldFinger", "BM_HitTestingEachImageAlone",
                       " (below 1: parents' poses computed once)");
+  reporter.PrintRatio("BM_PolygonPicture/iterations:200", "BM_SolidPicture/iterations:200",
+                      " (the edges' share over the fill)");
   benchmark::Shutdown();
   return 0;
 }
