@@ -82,6 +82,7 @@ class AudioSource : public Component {
     std::vector<OneShot> oneShots;
   };
 
+  friend class AudioModule;
   bool CanPlay(const char* what);
   void StartNow();
   void Emit(const char* what, const std::string& clipName) const;

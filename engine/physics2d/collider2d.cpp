@@ -32,10 +32,16 @@ Rect Collider2D::bounds() const {
 }
 
 bool Collider2D::takesPart() const {
+  Rigidbody2D* body;
+  return takesPart(body);
+}
+
+bool Collider2D::takesPart(Rigidbody2D*& body) const {
+  body = nullptr;
   if (!alive() || !enabled() || physicsId_ == 0 || !gameObject() ||
       !gameObject()->activeInHierarchy())
     return false;
-  Rigidbody2D* body = attachedRigidbody();
+  body = attachedRigidbody();
   return !body || body->simulated;
 }
 

@@ -36,6 +36,8 @@ class Collider2D : public Component {
   bool IsTouchingLayers(int layerMask = -1) const;
   // Enabled, on an active object, with a simulated body if it has one.
   bool takesPart() const;
+  // The same, with the attached body it looked up (null when it did not get that far).
+  bool takesPart(Rigidbody2D*& body) const;
 
   // The shape in world space, from the transform as it is now.
   virtual Shape2D WorldShape() const = 0;

@@ -30,9 +30,13 @@ float CanvasScaler::ComputeScaleFactor(int screenWidth, int screenHeight) const 
     case ScreenMatchMode::MatchWidthOrHeight:
       break;
   }
+  // Asked on every read of a rectangle below the canvas: the blend is kept while w, h and the
+  // match stay the same.
+  if (blend_.w == w && blend_.h == h && blend_.match == matchWidthOrHeight) return blend_.factor;
   float logW = std::log2(w), logH = std::log2(h);
   float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
-  return std::exp2(logW + (logH - logW) * m);
+  blend_ = {w, h, matchWidthOrHeight, std::exp2(logW + (logH - logW) * m)};
+  return blend_.factor;
 }
 
 void CanvasScaler::Apply() {

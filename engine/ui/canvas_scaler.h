@@ -24,6 +24,12 @@ class CanvasScaler : public Component {
   float ComputeScaleFactor(int screenWidth, int screenHeight) const;
   // Engine side: writes the factor into the canvas on this object.
   void Apply();
+
+ private:
+  struct Blend {
+    float w = -1, h = -1, match = 0, factor = 1;  // w < 0: nothing kept
+  };
+  mutable Blend blend_;
 };
 
 }  // namespace gb

@@ -58,6 +58,23 @@ INSTANTIATE_TEST_SUITE_P(
         ScaleCase{"TabletShrink", 1536, 2048, M::Shrink, 0, 1.42222f}),
     [](const ::testing::TestParamInfo<ScaleCase>& i) { return i.param.name; });
 
+// One scaler asked again and again, as every read of a rectangle below its canvas does: each
+// answer follows the screen and the match as they are at that moment.
+TEST(CanvasScalerFramesTest, EachFactorFollowsTheScreenAndTheMatchOfItsMoment) {
+  CanvasScaler s;
+  s.matchWidthOrHeight = 0.5f;
+  EXPECT_NEAR(s.ComputeScaleFactor(1080, 2340), 1.10397f, 1e-4f);
+  EXPECT_NEAR(s.ComputeScaleFactor(1080, 2340), 1.10397f, 1e-4f);
+  EXPECT_NEAR(s.ComputeScaleFactor(720, 1280), 0.6667f, 1e-4f);
+  s.matchWidthOrHeight = 1;
+  EXPECT_NEAR(s.ComputeScaleFactor(720, 1280), 0.6667f, 1e-4f);
+  EXPECT_NEAR(s.ComputeScaleFactor(1080, 2340), 1.21875f, 1e-4f);
+  s.referenceResolution = {540, 960};
+  EXPECT_NEAR(s.ComputeScaleFactor(1080, 2340), 2.4375f, 1e-4f);
+  s.matchWidthOrHeight = 0;
+  EXPECT_NEAR(s.ComputeScaleFactor(1080, 2340), 2, 1e-4f);
+}
+
 TEST(CanvasTest, OverlayCanvasFillsAnotherScreenAndTapsLandOnTheScaledLayout) {
   SceneRegistry scenes;
   scenes.Register("S", 0, [] {

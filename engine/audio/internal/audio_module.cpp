@@ -18,7 +18,11 @@ void AudioModule::Unregister(AudioSource* source) {
 
 void AudioModule::Animate(float /*dt*/, float unscaledDt) {
   std::erase_if(sources_, [](const Ref<AudioSource>& s) { return !s; });
-  auto snapshot = sources_;
+  // Only sounding sources have anything to advance, and advancing one starts no other.
+  std::vector<Ref<AudioSource>> snapshot;
+  for (auto& ref : sources_)
+    if (AudioSource* s = ref.get(); s->Sounding() && s->isActiveAndEnabled())
+      snapshot.push_back(ref);
   for (auto& ref : snapshot) {
     AudioSource* s = ref.get();
     if (s && s->isActiveAndEnabled()) s->Advance(unscaledDt);

@@ -124,10 +124,11 @@ std::vector<Physics2DModule::Live> Physics2DModule::Snapshot() {
   std::vector<Live> live;
   for (auto& r : colliders_) {
     Collider2D* c = r.get();
-    if (!c->takesPart()) continue;
+    Rigidbody2D* body;
+    if (!c->takesPart(body)) continue;
     Live l{c,
            c->physicsId(),
-           c->attachedRigidbody(),
+           body,
            c->gameObject(),
            c->gameObject()->layer(),
            c->isTrigger,

@@ -119,13 +119,17 @@ std::vector<EventSystemModule::DrawEntry> EventSystemModule::CollectGraphics() {
       SceneObject* o = stack.back();
       stack.pop_back();
       if (!o->alive() || !o->activeInHierarchy()) continue;
-      if (o != canvas->gameObject()) {
-        if (Canvas* nested = o->GetComponent<Canvas>())
-          if (!nested->enabled() || nested->overrideSorting) continue;
-      }
-      o->ForEachComponent<Graphic>([&](Graphic* g) {
-        if (g->enabled()) out.push_back({g, canvas});
+      // One look at the object's components: its first canvas and its graphics.
+      Canvas* nested = nullptr;
+      std::size_t before = out.size();
+      o->ForEachComponent<Component>([&](Component* c) {
+        if (!nested) nested = ComponentCast<Canvas>(c);
+        if (auto* g = ComponentCast<Graphic>(c); g && g->enabled()) out.push_back({g, canvas});
       });
+      if (o != canvas->gameObject() && nested && (!nested->enabled() || nested->overrideSorting)) {
+        out.resize(before);  // drawn with its own sorting, or not at all
+        continue;
+      }
       const auto& ch = o->children();
       for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back(*it);
     }
