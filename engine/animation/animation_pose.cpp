@@ -127,10 +127,18 @@ void AnimationPose::Apply(SceneObject& root) const {
   // Euler angles and colours of one object are written together: reading the angles back from
   // the rotation between two channels could pick another equivalent triple.
   std::vector<bool> done(entries_.size(), false);
+  // A clip's curves come object by object: one look-up for a run of entries of the same path.
+  // Nothing written before the active flags changes the hierarchy.
+  const std::string* lastPath = nullptr;
+  SceneObject* lastTarget = nullptr;
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     const Entry& e = entries_[i];
     if (done[i] || e.property == AnimatedProperty::Active) continue;
-    SceneObject* o = Target(root, e.path);
+    if (!lastPath || *lastPath != e.path) {
+      lastPath = &e.path;
+      lastTarget = Target(root, e.path);
+    }
+    SceneObject* o = lastTarget;
     if (!o) continue;
     Transform& t = o->transform();
     if (IsEuler(e.property) || IsColor(e.property)) {

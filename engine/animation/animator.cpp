@@ -501,7 +501,11 @@ void Animator::WritePose() {
       sample(nextPose, static_cast<int>(li), l.next);
       layerPose.BlendTowards(nextPose, l.transitionTime / l.transitionDuration, root);
     }
-    pose.BlendTowards(layerPose, li == 0 ? 1.0f : l.weight, root);
+    float weight = li == 0 ? 1.0f : l.weight;
+    if (pose.empty() && weight >= 1)
+      pose = std::move(layerPose);  // what blending it in would give, without copying it again
+    else
+      pose.BlendTowards(layerPose, weight, root);
   }
   if (!pose.empty()) pose.Apply(root);
 }
