@@ -13,6 +13,7 @@
 #include "app/scenario/numbers.h"
 #include "engine/core/class_info.h"
 #include "engine/core/screen.h"
+#include "engine/math/rect.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/software_renderer.h"
 #include "engine/render/texture.h"
@@ -955,7 +956,10 @@ void ScenarioRunner::Do(const cmd::ExpectPixel& c) {
     Fail("the point is outside the " + std::to_string(w) + " x " + std::to_string(h) + " screen");
     return;
   }
-  const RenderTexture& frame = SoftwareRenderer::RenderScreenFrame();
+  // Only that pixel is drawn (into the screen buffer, which every reader draws anew).
+  RenderTexture& frame = SoftwareRenderer::ScreenBuffer();
+  Rect pixel(static_cast<float>(x), static_cast<float>(y), 1, 1);
+  SoftwareRenderer::RenderScreen(frame, &pixel);
   Color32 seen = frame.GetPixel32(x, y);
   Check(SameColor(seen, c.color, c.within), "pixel is " + ColorText(seen));
 }

@@ -1,6 +1,8 @@
 #include "engine/render/software_renderer.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <unordered_map>
 #include <vector>
 
@@ -33,9 +35,10 @@ bool InMask(int mask, int layer) {
 
 }  // namespace
 
-void SoftwareRenderer::RenderCamera(Camera& camera, RenderTexture& target) {
+void SoftwareRenderer::RenderCamera(Camera& camera, RenderTexture& target, const Rect* region) {
   RenderView view = camera.MakeView(target.width(), target.height());
   Painter painter(target);
+  if (region) painter.PushClip(*region);
   painter.PushClip(view.pixelRect);
   if (camera.clearFlags == CameraClearFlags::SolidColor ||
       camera.clearFlags == CameraClearFlags::Skybox)
@@ -74,20 +77,39 @@ void SoftwareRenderer::RenderCamera(Camera& camera, RenderTexture& target) {
   target.MarkUpdated();
 }
 
-void SoftwareRenderer::RenderScreen(RenderTexture& target) {
-  target.Clear(Color::black());
+void SoftwareRenderer::RenderScreen(RenderTexture& target, const Rect* region) {
   std::vector<Camera*> cameras;
   for (Camera* c : Camera::allCameras())
     if (!c->targetTexture) cameras.push_back(c);
   std::stable_sort(cameras.begin(), cameras.end(),
                    [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-  for (Camera* c : cameras) RenderCamera(*c, target);
   Painter painter(target);
+  if (region) painter.PushClip(*region);
+  const Rect box = painter.clip();
+  // Black first, unless the first camera clears all of it anyway (a frame's worth of writes).
+  bool covered = false;
+  if (!cameras.empty() && (cameras[0]->clearFlags == CameraClearFlags::SolidColor ||
+                           cameras[0]->clearFlags == CameraClearFlags::Skybox)) {
+    painter.PushClip(cameras[0]->MakeView(target.width(), target.height()).pixelRect);
+    covered = painter.clip() == box;
+    painter.PopClip();
+  }
+  if (!covered) painter.Clear(Color::black());
+  for (Camera* c : cameras) RenderCamera(*c, target, region);
   RenderPassRegistry::Run(nullptr, painter);
   // The screen has no alpha.
   Color32* px = target.pixels();
-  std::size_t n = static_cast<std::size_t>(target.width()) * target.height();
-  for (std::size_t i = 0; i < n; ++i) px[i].a = 255;
+  const int x0 = static_cast<int>(box.xMin()), x1 = static_cast<int>(box.xMax());
+  const int y0 = static_cast<int>(box.yMin()), y1 = static_cast<int>(box.yMax());
+  for (int y = y0; y < y1; ++y) {
+    Color32* row = px + static_cast<std::size_t>(y) * target.width();
+    for (int x = x0; x < x1; ++x) {  // as words, so that the loop vectorises
+      uint32_t w;
+      std::memcpy(&w, row + x, 4);
+      w |= 0xff000000u;
+      std::memcpy(static_cast<void*>(row + x), &w, 4);
+    }
+  }
   target.MarkUpdated();
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -96,6 +97,46 @@ TEST_F(RenderScreenTest, TheFrameIsTheScreenCamerasByDepthThenTheScreenPassesOpa
   RenderTexture& empty = SoftwareRenderer::RenderScreenFrame();
   EXPECT_EQ(empty.GetPixel32(50, 100), kBlack);
   EXPECT_EQ(empty.GetPixel32(5, 5), kGreen);
+}
+
+// A region of the frame gets the pixels a whole frame has there; the rest keeps what it held.
+TEST_F(RenderScreenTest, ARegionOfTheFrameIsDrawnAsTheWholeFrameDrawsIt) {
+  AddPass(10, [&](Camera* cam, Painter& p) {
+    if (!cam) p.FillRect(Rect(0, 0, 30, 30), Color(0, 1, 0, 0.5f));
+  });
+  auto* side = SceneObject::Create("Side");
+  side->transform().SetPosition({0.2f, 0, -10});
+  auto* sideCam = side->AddComponent<Camera>();
+  sideCam->depth = 5;
+  sideCam->rect = Rect(0, 0, 0.5f, 1);
+  sideCam->backgroundColor = Color::blue();
+  const Color32 kMark{200, 0, 200, 7};
+  const Rect regions[] = {Rect(55, 100, 1, 1), Rect(35, 80, 30, 40), Rect(-10, 150, 40, 100),
+                          Rect(0, 0, 100, 200)};
+  for (bool mainCamera : {true, false}) {
+    // Without the main camera the side camera covers only the left half: black on the right.
+    app->engine().Find("Main Camera")->SetActive(mainCamera);
+    RenderTexture whole(100, 200);
+    SoftwareRenderer::RenderScreen(whole);
+    EXPECT_EQ(whole.GetPixel32(90, 100), mainCamera ? (Color32{10, 20, 30, 255}) : kBlack);
+    EXPECT_EQ(whole.GetPixel32(10, 190), (Color32{0, 0, 255, 255}));
+    for (const Rect& region : regions) {
+      SCOPED_TRACE(::testing::Message() << mainCamera << " " << region.x << "," << region.y);
+      RenderTexture part(100, 200);
+      std::fill(part.pixels(), part.pixels() + 100 * 200, kMark);
+      SoftwareRenderer::RenderScreen(part, &region);
+      int wrong = 0, inside = 0;
+      for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 100; ++x) {
+          bool in = region.Contains(Vector2(x + 0.5f, y + 0.5f));
+          inside += in;
+          Color32 want = in ? whole.GetPixel32(x, y) : kMark;
+          wrong += part.GetPixel32(x, y) == want ? 0 : 1;
+        }
+      EXPECT_GT(inside, 0);
+      EXPECT_EQ(wrong, 0);
+    }
+  }
 }
 
 TEST_F(RenderScreenTest, ACameraRenderRunsItsPassesIntoItsTarget) {
