@@ -405,9 +405,6 @@ RasterFn PickRaster(const Job& job, bool hasTex, bool bilinear) {
 // Shapes covering many pixels (backgrounds, panels: most of a frame's pixels) are drawn in bands
 // of rows on several threads. Each row's pixels depend only on the shape and on that row, so the
 // picture is the same.
-constexpr long kParallelPixels = 1 << 15;
-constexpr int kMinBandRows = 16;
-
 void Raster(const Job& job, bool hasTex, bool bilinear, const Vector2* poly, int n, int bx0,
             int by0, int bx1, int by1) {
   RasterFn fn = PickRaster(job, hasTex, bilinear);
@@ -420,15 +417,8 @@ void Raster(const Job& job, bool hasTex, bool bilinear, const Vector2* poly, int
   int y1 = std::min(by1, static_cast<int>(std::min(1e9, std::ceil(ymax) + 1)));
   int x0 = std::max(bx0, static_cast<int>(std::max(-1e9, std::floor(xmin))));
   int x1 = std::min(bx1, static_cast<int>(std::min(1e9, std::ceil(xmax) + 1)));
-  int bands = std::min(2 * ParallelWidth(), (y1 - y0) / kMinBandRows);
-  if (x1 <= x0 || bands < 2 || static_cast<long>(y1 - y0) * (x1 - x0) < kParallelPixels)
-    return fn(job, poly, n, bx0, by0, bx1, by1);
-  ParallelFor(bands, [&](int b) {
-    long rows = y1 - y0;
-    int from = y0 + static_cast<int>(rows * b / bands);
-    int to = y0 + static_cast<int>(rows * (b + 1) / bands);
-    fn(job, poly, n, bx0, from, bx1, to);
-  });
+  if (x1 <= x0 || y1 <= y0) return;
+  ParallelRows(y0, y1, x1 - x0, [&](int from, int to) { fn(job, poly, n, bx0, from, bx1, to); });
 }
 
 // 3x3 inverse (row-major); false when singular.
@@ -702,9 +692,12 @@ void Painter::Clear(Color color) {
   if (target_) target_->MarkUpdated();
   Box b = ClipBox(nullptr);
   Color32 c = color;
-  for (int j = b.y0; j < b.y1; ++j)
-    std::fill(pixels_ + static_cast<std::size_t>(j) * width_ + b.x0,
-              pixels_ + static_cast<std::size_t>(j) * width_ + b.x1, c);
+  if (b.x0 >= b.x1) return;
+  ParallelRows(b.y0, b.y1, b.x1 - b.x0, [&](int from, int to) {
+    for (int j = from; j < to; ++j)
+      std::fill(pixels_ + static_cast<std::size_t>(j) * width_ + b.x0,
+                pixels_ + static_cast<std::size_t>(j) * width_ + b.x1, c);
+  });
 }
 
 }  // namespace gb

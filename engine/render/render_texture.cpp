@@ -1,6 +1,7 @@
 #include "engine/render/render_texture.h"
 
 #include <algorithm>
+#include <mutex>
 
 namespace gb {
 
@@ -12,11 +13,42 @@ struct PoolEntry {
 // Temporaries of the current app run (emptied when a fresh app starts).
 Static<std::vector<PoolEntry>> pool;
 constexpr int kMaxFree = 8;
+
+// The pixel memory of large targets that went away, for the next ones: each app run makes its
+// own screen-sized buffer, and fresh memory of that size is slow to fault in.
+constexpr std::size_t kSparePixels = std::size_t{1} << 20;
+constexpr std::size_t kMaxSpares = 2;
+struct Spares {
+  std::mutex mutex;
+  std::vector<std::vector<Color32>> list;
+};
+Spares& SharedSpares() {
+  static Spares* spares = new Spares;  // never destroyed: targets may go away at exit
+  return *spares;
+}
 }  // namespace
 
 RenderTexture::RenderTexture(int width, int height, int depth)
     : Texture(width, height), depth(depth) {
-  pixels_.assign(static_cast<std::size_t>(this->width()) * this->height(), Color32{});
+  std::size_t n = static_cast<std::size_t>(this->width()) * this->height();
+  if (n >= kSparePixels) {
+    Spares& spares = SharedSpares();
+    std::lock_guard<std::mutex> lock(spares.mutex);
+    for (auto it = spares.list.begin(); it != spares.list.end(); ++it) {
+      if (it->capacity() < n) continue;
+      pixels_ = std::move(*it);
+      spares.list.erase(it);
+      break;
+    }
+  }
+  pixels_.assign(n, Color32{});
+}
+
+RenderTexture::~RenderTexture() {
+  if (pixels_.capacity() < kSparePixels) return;
+  Spares& spares = SharedSpares();
+  std::lock_guard<std::mutex> lock(spares.mutex);
+  if (spares.list.size() < kMaxSpares) spares.list.push_back(std::move(pixels_));
 }
 
 std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depth) {

@@ -15,6 +15,7 @@ namespace gb {
 class RenderTexture : public Texture {
  public:
   RenderTexture(int width, int height, int depth = 0);
+  ~RenderTexture() override;
 
   // A pooled target of that size; reuses a released one when there is one (its old contents
   // are still there, as on a GPU: clear it if that matters).

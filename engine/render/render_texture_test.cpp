@@ -44,6 +44,22 @@ TEST_F(RenderTextureTest, TemporariesAreReusedAfterReleaseBySize) {
   EXPECT_NE(RenderTexture::GetTemporary(64, 32), b);
 }
 
+// Large targets reuse the memory of ones that went away; a new one still starts transparent.
+TEST_F(RenderTextureTest, ANewLargeTargetStartsClearWhateverWentBefore) {
+  for (int round = 0; round < 3; ++round) {
+    for (int i = 0; i < 3; ++i) {
+      RenderTexture old(1080, 1000 + 10 * i);
+      old.Clear(Color::red());
+    }
+    RenderTexture fresh(1080, 990 + 10 * round);
+    int drawn = 0;
+    for (int k = 0; k < fresh.width() * fresh.height(); ++k)
+      drawn += fresh.pixels()[k] == Color32{} ? 0 : 1;
+    EXPECT_EQ(drawn, 0) << round;
+    fresh.Clear(Color::green());
+  }
+}
+
 TEST_F(RenderTextureTest, BlitCopiesATextureIntoATarget) {
   Texture2D t(2, 2);
   t.filterMode = FilterMode::Point;

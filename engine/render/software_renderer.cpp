@@ -10,6 +10,7 @@
 #include "engine/core/internal/hierarchy_paths.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/internal/parallel.h"
 #include "engine/render/internal/render_module.h"
 #include "engine/render/painter.h"
 #include "engine/render/render_pass_registry.h"
@@ -101,15 +102,17 @@ void SoftwareRenderer::RenderScreen(RenderTexture& target, const Rect* region) {
   Color32* px = target.pixels();
   const int x0 = static_cast<int>(box.xMin()), x1 = static_cast<int>(box.xMax());
   const int y0 = static_cast<int>(box.yMin()), y1 = static_cast<int>(box.yMax());
-  for (int y = y0; y < y1; ++y) {
-    Color32* row = px + static_cast<std::size_t>(y) * target.width();
-    for (int x = x0; x < x1; ++x) {  // as words, so that the loop vectorises
-      uint32_t w;
-      std::memcpy(&w, row + x, 4);
-      w |= 0xff000000u;
-      std::memcpy(static_cast<void*>(row + x), &w, 4);
+  ParallelRows(y0, y1, x1 - x0, [&](int from, int to) {
+    for (int y = from; y < to; ++y) {
+      Color32* row = px + static_cast<std::size_t>(y) * target.width();
+      for (int x = x0; x < x1; ++x) {  // as words, so that the loop vectorises
+        uint32_t w;
+        std::memcpy(&w, row + x, 4);
+        w |= 0xff000000u;
+        std::memcpy(static_cast<void*>(row + x), &w, 4);
+      }
     }
-  }
+  });
   target.MarkUpdated();
 }
 

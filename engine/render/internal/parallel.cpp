@@ -121,4 +121,16 @@ int ParallelWidth() {
   return Shared().width();
 }
 
+void ParallelRows(int y0, int y1, long rowPixels, const std::function<void(int, int)>& fn) {
+  constexpr long kMinPixels = 1 << 15;  // below this, waking the workers costs more than it saves
+  constexpr int kMinBandRows = 16;
+  long rows = y1 - y0;
+  int bands = static_cast<int>(std::min<long>(4 * ParallelWidth(), rows / kMinBandRows));
+  if (rows <= 0) return;
+  if (bands < 2 || rowPixels <= 0 || rows * rowPixels < kMinPixels) return fn(y0, y1);
+  ParallelFor(bands, [&](int b) {
+    fn(y0 + static_cast<int>(rows * b / bands), y0 + static_cast<int>(rows * (b + 1) / bands));
+  });
+}
+
 }  // namespace gb

@@ -12,4 +12,8 @@ void ParallelFor(int count, const std::function<void(int)>& fn);
 // The most calls that run at once (the workers and the caller).
 int ParallelWidth();
 
+// Calls fn(from, to) for bands of the rows [y0, y1) that together cover them once, in parallel
+// when the rows hold enough pixels (`rowPixels` each) to be worth it; else fn(y0, y1).
+void ParallelRows(int y0, int y1, long rowPixels, const std::function<void(int, int)>& fn);
+
 }  // namespace gb
