@@ -9,25 +9,15 @@ namespace gb {
 
 // How a suspended sequence waits. Written by the awaitables, read by the scheduler.
 enum class WaitKind : uint8_t {
-  None,        // finished or not started
-  NextFrame,   // resumes after Update of the next frame
-  GameTime,    // seconds of scaled time
-  RealTime,    // seconds of unscaled time
-  EndOfFrame,  // after LateUpdate of this frame
-  PhysicsStep, // after the next physics step
-  Until,       // polled once per frame until the predicate holds
-  While,       // polled once per frame while the predicate holds
-  Child,       // until another sequence has finished
-};
-
-struct SequenceWait {
-  WaitKind kind = WaitKind::None;
-  float seconds = 0;
-  // The predicate is stored type-erased and called back through its own type.
-  bool (*invoke)(void (*)(), const void*) = nullptr;
-  void (*predicate)() = nullptr;
-  const void* context = nullptr;
-  uint64_t child = 0;
+  None,         // running, finished or not started
+  NextFrame,    // resumes after Update of the next frame
+  GameTime,     // seconds of scaled time
+  RealTime,     // seconds of unscaled time
+  EndOfFrame,   // after LateUpdate of this frame
+  PhysicsStep,  // after the next physics step
+  Until,        // polled once per frame until the predicate holds
+  While,        // polled once per frame while the predicate holds
+  Child,        // until another sequence has finished
 };
 
 // A timed step sequence: a coroutine owned by a component's object. Write the body with
@@ -36,9 +26,16 @@ struct SequenceWait {
 // are the small trivially destructible values below.
 class Sequence {
  public:
+  // The scheduler's bookkeeping of a suspended sequence.
   struct promise_type {
-    SequenceWait wait;
+    const void* awaiter = nullptr;  // the wait's own values (predicate, child), in the frame
     std::exception_ptr error;
+    float seconds = 0;   // a timed wait's length
+    uint32_t index = 0;  // where it is filed
+    uint32_t record = 0;
+    WaitKind kind = WaitKind::None;  // the wait it is filed with
+    uint8_t queue = 0;               // which list it is filed in
+    bool stopRequested = false;      // stopped while running: destroyed once it suspends
     Sequence get_return_object() {
       return Sequence(std::coroutine_handle<promise_type>::from_promise(*this));
     }
@@ -73,18 +70,28 @@ class Sequence {
 };
 
 namespace detail {
+// What the running sequence has just suspended on. The awaitables write it and the scheduler reads
+// it right after the resume, from this fixed place rather than through the frame.
+struct Suspension {
+  WaitKind kind = WaitKind::None;
+  float seconds = 0;
+  const void* awaiter = nullptr;
+};
+inline constinit Suspension suspension{};
+
 template <WaitKind K>
 struct SimpleWait {
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Sequence::Handle h) const noexcept { h.promise().wait = SequenceWait{K}; }
+  void await_suspend(Sequence::Handle) const noexcept { suspension.kind = K; }
   void await_resume() const noexcept {}
 };
 template <WaitKind K>
 struct TimedWait {
   float seconds;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Sequence::Handle h) const noexcept {
-    h.promise().wait = SequenceWait{K, seconds};
+  void await_suspend(Sequence::Handle) const noexcept {
+    suspension.kind = K;
+    suspension.seconds = seconds;
   }
   void await_resume() const noexcept {}
 };
@@ -94,9 +101,11 @@ struct PredicateWait {
   void (*predicate)();
   const void* context;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Sequence::Handle h) const noexcept {
-    h.promise().wait = SequenceWait{K, 0, invoke, predicate, context};
+  void await_suspend(Sequence::Handle) const noexcept {
+    suspension.kind = K;
+    suspension.awaiter = this;
   }
+  bool Holds() const { return invoke(predicate, context); }
   void await_resume() const noexcept {}
 };
 }  // namespace detail
@@ -133,8 +142,9 @@ struct SequenceHandle {
   uint64_t id = 0;
   bool valid() const { return id != 0; }
   bool await_ready() const noexcept;
-  void await_suspend(Sequence::Handle h) const noexcept {
-    h.promise().wait = SequenceWait{WaitKind::Child, 0, nullptr, nullptr, nullptr, id};
+  void await_suspend(Sequence::Handle) const noexcept {
+    detail::suspension.kind = WaitKind::Child;
+    detail::suspension.awaiter = this;
   }
   void await_resume() const noexcept {}
 };

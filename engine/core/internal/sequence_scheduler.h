@@ -48,46 +48,85 @@ class SequenceScheduler {
   Component* OwnerOf(uint64_t id) const;
 
  private:
-  // Kept small: every resume of every sequence reads one (the names live beside them).
+  using Handle = Sequence::Handle;
+  // What a sequence is known by between its resumes; a resume reads only the frame and its
+  // list entry.
   struct Record {
-    Sequence::Handle handle;
+    Handle handle;
     Component* owner = nullptr;
-    uint64_t waiter = 0;  // a parent waiting for this one to finish
+    uint64_t waiter = 0;     // a parent waiting for this one to finish
+    uint32_t ownerSlot = 0;  // in owner->sequences_
     uint32_t generation = 0;
     bool inUse = false;
-    bool running = false;
-    bool stopRequested = false;
   };
-  struct Waiting {
-    uint64_t id;
+  // A suspended sequence in the list of its frame point. `due`: the time of a timed wait; in the
+  // frame list, kWake marks a parent woken by its child's stop (due even in the frame it was
+  // filed). An empty handle is a hole.
+  struct Entry {
+    Handle handle;
     double due;
-    uint64_t frame;
   };
+  // Entries stay where they are while they wait: a resumed sequence that waits again on the same
+  // list takes its old place, and what a resume files into the list being drained is put in at
+  // that place. That keeps the order of a walk that would move every waiting entry to the back.
+  struct List {
+    std::vector<Entry> entries;
+    std::size_t holes = 0;
+    // Entries from markStart on were filed in markFrame (not due in that frame).
+    uint64_t markFrame = UINT64_MAX;
+    std::size_t markStart = 0;
+  };
+  enum ListId : uint8_t {
+    kFrameList,
+    kGameTimeList,
+    kRealTimeList,
+    kEndOfFrameList,
+    kPhysicsList,
+    kListCount
+  };
+  static constexpr uint8_t kNotFiled = 0;  // promise.queue: list id + 1, or:
+  static constexpr uint8_t kInGroup = kListCount + 1;
+  static constexpr double kWake = -1;
+
   static uint32_t SlotOf(uint64_t id) { return static_cast<uint32_t>(id & 0xffffffffu); }
   static uint32_t GenOf(uint64_t id) { return static_cast<uint32_t>(id >> 32); }
+  static ListId ListFor(WaitKind kind);
+  uint64_t IdOf(uint32_t slot) const {
+    return (static_cast<uint64_t>(records_[slot].generation) << 32) | slot;
+  }
   Record* Get(uint64_t id);
   const Record* Get(uint64_t id) const;
-  uint64_t Allocate(Component* owner, Sequence::Handle h, std::string name);
-  // Resumes, then files the sequence by its new wait (or finishes it). Iterative for parents.
-  void Resume(uint64_t id, const Clock& clock);
-  void Resume(uint64_t id, Record* record, const Clock& clock);  // record: Get(id)
-  void File(uint64_t id, const SequenceWait& wait, const Clock& clock);
-  void Finish(uint64_t id, const Clock& clock);
+  Entry* FiledEntry(Handle h);  // its entry, when it is filed in a list
+  bool Suspended(Handle h);
+  uint64_t Allocate(Component* owner, Handle h, std::string name);
+  // Resumes, then files the sequence by its new wait (or finishes it); a finished child's parent
+  // goes on in the same loop.
+  void Resume(Handle h, const Clock& clock);
+  // After a resume: files or finishes it. Returns the sequence to resume next, if any.
+  Handle AfterResume(Handle h, const Clock& clock);
+  void File(Handle h, const Clock& clock);
+  // clock: null for a wake, which is due at the next frame point even in this frame.
+  void Put(ListId list, Handle h, double due, const Clock* clock);
   void Free(uint64_t id);
-  template <int kind>
-  void Drain(std::vector<Waiting>& queue, const Clock& clock);
+  void Compact(List& list);
+  // What the entry at `i` of the list being drained filed in it goes in at `i`.
+  // Returns how many entries it put in before i + 1.
+  std::size_t PlaceGroup(List& list, std::size_t i);
+  // The same in a walk of the list: moves the walk's end and limit, returns the walked entry.
+  Entry* AfterTurn(List& list, Entry* at, Entry*& end, std::size_t& limit);
+  template <int kList>
+  void Drain(const Clock& clock);
 
   std::vector<Record> records_;
   std::vector<std::string> names_;  // by slot
   std::vector<uint32_t> free_;
   std::size_t live_ = 0;
-  std::vector<Waiting> frameQueue_;     // next-frame and predicate waits
-  std::vector<Waiting> gameTimeQueue_;  // due = game time
-  std::vector<Waiting> realTimeQueue_;  // due = real time
-  std::vector<Waiting> endOfFrameQueue_;
-  std::vector<Waiting> physicsQueue_;
-  std::vector<Waiting> scratch_;
-  std::vector<uint64_t> resumeStack_;
+  List lists_[kListCount];
+  List* draining_ = nullptr;
+  // Running sequences asked to stop, and entries waiting in group_: while there are any, a
+  // resume takes the general way.
+  std::size_t detours_ = 0;
+  std::vector<Entry> group_;  // filed in the list being drained during one entry's turn
   ErrorSink errorSink_ = nullptr;
   void* errorCtx_ = nullptr;
 };
