@@ -57,13 +57,13 @@ void RawDoughCut::SetFryerStartPostionAndScale() {
   StartPosition = transform().position();
 }
 
-DraggedPiece::MovementLimits RawDoughCut::Limits() {
+FollowFingerDrag::MovementLimits RawDoughCut::Limits() {
   if (!TopMovementLimit) {
     if (SceneObject* limit = SceneObject::Find(kind().topLimitName))
       TopMovementLimit = &limit->transform();
   }
   if (!TestTopMovementLimit) TestTopMovementLimit = &transform();
-  MovementLimits limits = DraggedPiece::Limits();
+  MovementLimits limits = FollowFingerDrag::Limits();
   if (!kind().bottomLimit) limits.testBottom = limits.bottom = nullptr;
   return limits;
 }

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "chinese_food/frame/dragged_piece.h"
+#include "chinese_food/frame/follow_finger_drag.h"
 
 namespace wok {
 
 // A piece of cut dough dragged onto a tray: it flies into the nearest free place in reach,
 // reports "Dough" and stays there; released without a place it flies back. The fried spring
 // roll (`RawSpringRoll`) is the same piece with the few values of `Kind` changed.
-class RawDoughCut : public DraggedPiece {
+class RawDoughCut : public FollowFingerDrag {
   GB_CLASS(RawDoughCut, gb::Component)
  public:
   static inline gb::Static<bool> bEnabled{false};
 
-  RawDoughCut() : DraggedPiece({1.6f, 1, 1}, {1.2f, 0.75f, 1}) {}
+  RawDoughCut() : FollowFingerDrag({1.6f, 1, 1}, {1.2f, 0.75f, 1}) {}
 
   void Awake() override;
 

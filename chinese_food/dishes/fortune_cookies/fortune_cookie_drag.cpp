@@ -74,7 +74,7 @@ void FortuneCookieDrag::PickedUp() {
 
 void FortuneCookieDrag::DragLost() {
   bStretchDough = false;
-  DraggedPiece::DragLost();
+  FollowFingerDrag::DragLost();
 }
 
 void FortuneCookieDrag::TestTarget() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chinese_food/frame/dragged_piece.h"
+#include "chinese_food/frame/follow_finger_drag.h"
 
 namespace gb {
 class Image;
@@ -12,7 +12,7 @@ namespace wok {
 // (and no other cookie can be taken) until the message paper is in and a tap folds it; then it
 // flies home for good. Its children: 0 the flat cookie, 1 ("fc1") the cookie closed over the
 // paper, 2 the folded cookie.
-class FortuneCookieDrag : public DraggedPiece, public gb::IPointerClickHandler {
+class FortuneCookieDrag : public FollowFingerDrag, public gb::IPointerClickHandler {
   GB_CLASS(FortuneCookieDrag, gb::Component)
  public:
   // Cookies may be dragged.
@@ -28,7 +28,7 @@ class FortuneCookieDrag : public DraggedPiece, public gb::IPointerClickHandler {
   // 1 with the message paper, 2 folded.
   int shapeNo = -1;
 
-  FortuneCookieDrag() : DraggedPiece({1.3f, 1.3f, 1}, {1.3f, 1.3f, 1}) {}
+  FortuneCookieDrag() : FollowFingerDrag({1.3f, 1.3f, 1}, {1.3f, 1.3f, 1}) {}
 
   void Awake() override;
   void OnPointerClick(gb::PointerEventData& eventData) override;

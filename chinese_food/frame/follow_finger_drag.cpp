@@ -1,4 +1,4 @@
-#include "chinese_food/frame/dragged_piece.h"
+#include "chinese_food/frame/follow_finger_drag.h"
 
 #include "chinese_food/frame/drag_pointer.h"
 #include "chinese_food/frame/drag_tool_steps.h"
@@ -8,14 +8,14 @@ using namespace gb;
 
 namespace wok {
 
-void DraggedPiece::RememberHome() {
+void FollowFingerDrag::RememberHome() {
   if (SceneObject* holder = SceneObject::Find("ActiveItemHolder"))
     DragItemParent = &holder->transform();
   ParentOld = transform().parent();
   StartPosition = transform().position();
 }
 
-void DraggedPiece::OnBeginDrag(PointerEventData&) {
+void FollowFingerDrag::OnBeginDrag(PointerEventData&) {
   if (!Enabled() || bMovingBack || bIskoriscen) return;
   StopAllCoroutines();
   if (bDrag) return;
@@ -31,12 +31,12 @@ void DraggedPiece::OnBeginDrag(PointerEventData&) {
   TestTarget();
 }
 
-DraggedPiece::MovementLimits DraggedPiece::Limits() {
+FollowFingerDrag::MovementLimits FollowFingerDrag::Limits() {
   return {TestTopMovementLimit.get(), TopMovementLimit.get(), TestBotMovementLimit.get(),
           BotMovementLimit.get()};
 }
 
-void DraggedPiece::Update() {
+void FollowFingerDrag::Update() {
   if (!Enabled() || !bDrag) return;
   Vector2 p = DragPointer::Screen();
   x = p.x;
@@ -48,19 +48,19 @@ void DraggedPiece::Update() {
   transform().SetPosition(Vector3::Lerp(pos, target, 10 * Time::deltaTime()));
 }
 
-void DraggedPiece::OnDrag(PointerEventData&) {}
+void FollowFingerDrag::OnDrag(PointerEventData&) {}
 
-void DraggedPiece::OnEndDrag(PointerEventData&) {
+void FollowFingerDrag::OnEndDrag(PointerEventData&) {
   if (!bDrag) return;
   bDrag = false;
   StartCoroutine("MoveBack");
 }
 
-void DraggedPiece::OnApplicationFocus(bool hasFocus) {
+void FollowFingerDrag::OnApplicationFocus(bool hasFocus) {
   OnFocusChange(hasFocus, appFoucs, bDrag, [this] { DragLost(); });
 }
 
-void DraggedPiece::DragLost() {
+void FollowFingerDrag::DragLost() {
   EndDragAndFlyHome(*this, bDrag);
 }
 

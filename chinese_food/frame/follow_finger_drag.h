@@ -12,10 +12,10 @@ namespace wok {
 // drag itself. Picked up, the piece follows the finger within its limits and tests for a place
 // with its "TestTarget"; released, or when the release is lost to a focus change, it flies home
 // with its "MoveBack".
-class DraggedPiece : public gb::Component,
-                     public gb::IBeginDragHandler,
-                     public gb::IDragHandler,
-                     public gb::IEndDragHandler {
+class FollowFingerDrag : public gb::Component,
+                         public gb::IBeginDragHandler,
+                         public gb::IDragHandler,
+                         public gb::IEndDragHandler {
  public:
   gb::Vector3 StartPosition;
   gb::Vector3 StartScale{1, 1, 1};
@@ -48,7 +48,7 @@ class DraggedPiece : public gb::Component,
   virtual void TestTarget() = 0;
 
  protected:
-  DraggedPiece(gb::Vector3 dragScale, gb::Vector3 endScale)
+  FollowFingerDrag(gb::Vector3 dragScale, gb::Vector3 endScale)
       : DragScale(dragScale), EndScale(endScale) {}
 
   // The piece's class-wide switch: off, it neither picks up nor follows.
