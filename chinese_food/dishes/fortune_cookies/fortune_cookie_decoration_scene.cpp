@@ -183,10 +183,7 @@ gb::Sequence FortuneCookieDecorationScene::CNextPhase() {
   }
   phase = 1;
   if (scrollMenu) scrollMenu->HideMenu();
-  if (psLevelCompleted) {
-    psLevelCompleted->gameObject()->SetActive(true);
-    psLevelCompleted->Play();
-  }
+  PlayParticles();
   co_await gb::WaitForSeconds{1.0f};
   if (auto* capture = gameObject()->GetComponent<CaptureImage>()) {
     if (gb::Transform* root =

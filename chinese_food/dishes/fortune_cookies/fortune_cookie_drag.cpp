@@ -1,6 +1,7 @@
 #include "chinese_food/dishes/fortune_cookies/fortune_cookie_drag.h"
 
 #include "chinese_food/frame/drag_item.h"
+#include "chinese_food/frame/drag_tool_steps.h"
 #include "chinese_food/frame/frame_calls.h"
 #include "chinese_food/frame/target_search.h"
 #include "chinese_food/frame/tutorial.h"
@@ -171,9 +172,7 @@ Sequence FortuneCookieDrag::MoveBack() {
   Vector3 s = transform().localScale;
   float t = 0;
   while (t < 1) {
-    t += 2.5f * Time::fixedDeltaTime();
-    transform().SetPosition(Vector3::Lerp(p, StartPosition, t));
-    transform().localScale = Vector3::Lerp(s, StartScale, t);
+    t = FlyHomeStep(transform(), t, 2.5f, p, s, StartPosition, StartScale);
     co_await NextFrame{};
   }
   bMovingBack = false;

@@ -19,20 +19,14 @@ GB_DEFINE_CLASS(FortuneCookieMixIngredients) {
   m.Method("WaitNextPhase", &FortuneCookieMixIngredients::WaitNextPhase);
 }
 
-namespace {
-void SetActive(gb::Component* c, bool active) {
-  if (c) c->gameObject()->SetActive(active);
-}
-}  // namespace
-
 void FortuneCookieMixIngredients::Prepare() {
   if (launcher::GlobalValue::VideoAppear != 1) GameData::unlockedItems[0] = 1;
   if (HandMixerUnlocked()) {
-    SetActive(cgMixerHolder.get(), true);
+    dish::SetActive(cgMixerHolder.get(), true);
     RemoveLock();
   }
-  SetActive(scrollMenu.get(), false);
-  SetActive(cgMixerHolder.get(), false);
+  dish::SetActive(scrollMenu.get(), false);
+  dish::SetActive(cgMixerHolder.get(), false);
   Mixer::bEnabled = false;
   Mixer::bMixBowl = false;
   DragItem::OneItemEnabledNo = 0;
@@ -99,7 +93,7 @@ gb::Sequence FortuneCookieMixIngredients::WaitNextPhase(int phase) {
     if (animBowl) animBowl->Play("InsertSugar");
     FrameCalls::StopAndPlaySound("SugarSound");
   } else if (phase == 4) {
-    SetActive(scrollMenu.get(), true);
+    dish::SetActive(scrollMenu.get(), true);
     co_await gb::NextFrame{};
     if (scrollMenu) scrollMenu->ShowMenu(0);
     FrameCalls::PlaySound("ShowItemSound");
@@ -109,7 +103,7 @@ gb::Sequence FortuneCookieMixIngredients::WaitNextPhase(int phase) {
     co_await gb::WaitForSeconds{1.0f};
     FrameCalls::PlaySound("ShowItemSound");
     co_await StartCoroutine(FadeInRack());
-    SetActive(scrollMenu.get(), false);
+    dish::SetActive(scrollMenu.get(), false);
     Tutorial::Show(5);
   }
 }

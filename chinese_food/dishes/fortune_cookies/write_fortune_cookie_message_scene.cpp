@@ -58,10 +58,6 @@ void PlayState(gb::Animator* a, const char* state) {
   if (a) a->Play(state);
 }
 
-void SetObjectActive(gb::Animator* a, bool on) {
-  if (a) a->gameObject()->SetActive(on);
-}
-
 }  // namespace
 
 void WriteFortuneCookieMessageScene::Awake() {
@@ -181,7 +177,7 @@ gb::Sequence WriteFortuneCookieMessageScene::CShowMenu(int menuNo) {
     if (menu == MessageEditorMenu::Eraser) {
       SetStickerEditing(false);
     } else {
-      SetObjectActive(next, true);
+      dish::SetActive(next, true);
       if (paintEngine) paintEngine->drawEnabled = menu == MessageEditorMenu::Colors;
     }
     co_await gb::WaitForSeconds{0.2f};
@@ -208,7 +204,7 @@ gb::Sequence WriteFortuneCookieMessageScene::CShowMenu(int menuNo) {
         break;
     }
     co_await gb::WaitForSeconds{0.5f};
-    SetObjectActive(shown, false);
+    dish::SetActive(shown, false);
   }
   animActiveMenu = next;
   LastMenu = menuNo;

@@ -78,6 +78,10 @@ void SetActive(gb::Transform* t, bool active) {
   if (t) t->gameObject()->SetActive(active);
 }
 
+void SetActive(gb::Component* c, bool active) {
+  if (c) c->gameObject()->SetActive(active);
+}
+
 }  // namespace dish
 
 const DishSceneRow& DishScene::row() const {

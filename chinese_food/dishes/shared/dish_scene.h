@@ -98,6 +98,7 @@ int ChosenFlavour();
 // `user`) and leaves the graphic as it was. False then.
 bool Tint(gb::Graphic* graphic, const ItemsColors* colors, int index, std::string_view user);
 void SetActive(gb::Transform* t, bool active);
+void SetActive(gb::Component* c, bool active);
 }  // namespace dish
 
 }  // namespace wok
